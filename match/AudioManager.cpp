@@ -2,7 +2,9 @@
 
 #include "platform/core/Random.hpp"
 
-void AudioManager::Start() { source = GetComponent<sk::AudioSource>(); }
+void AudioManager::Start() {
+    source = GetComponent<sk::AudioSource>();
+}
 
 void AudioManager::PlayThisSound(int num) {
     if (num < 0 || num >= static_cast<int>(clips.size())) return;

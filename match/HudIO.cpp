@@ -7,9 +7,9 @@
 #include "platform/animation/Animator.hpp"
 #include "platform/core/Math.hpp"
 #include "platform/core/Time.hpp"
+#include "platform/render/FlagSprite.hpp"
 #include "platform/ui/Image.hpp"
 #include "platform/ui/Text.hpp"
-#include "platform/render/FlagSprite.hpp"
 #include "state/GameManager.hpp"
 #include "state/TeamsScriptable.hpp"
 
@@ -19,7 +19,9 @@ void Show(const sk::Ref<sk::GameObject>& panel, bool on) {
 }
 }  // namespace
 
-void HudIO::Start() { anim = GetComponent<sk::Animator>(); }
+void HudIO::Start() {
+    anim = GetComponent<sk::Animator>();
+}
 
 void HudIO::Update() {
     if (!startTimer) return;
@@ -52,8 +54,8 @@ void HudIO::ActorNames(const std::string& team1Ac, const std::string& team2Ac) {
     if (team2Actor) team2Actor->text = team2Ac;
 }
 
-void HudIO::MatchAwakeTeams(TeamController& team1, TeamController& team2,
-                            const TeamsScriptable& t1, const TeamsScriptable& t2) {
+void HudIO::MatchAwakeTeams(TeamController& team1, TeamController& team2, const TeamsScriptable& t1,
+                            const TeamsScriptable& t2) {
     if (team1Name) team1Name->text = t1.flagName;
     if (team2Name) team2Name->text = t2.flagName;
     if (team1Image) team1Image->sprite = sk::FlagSprite(t1.flagImage);
@@ -67,7 +69,9 @@ void HudIO::AwakeMatch() {
     if (matchScript) matchScript->AwakeMatch();
 }
 
-void HudIO::Fade(bool karart, float seconds) { StartRoutine(FadeAfter(karart, seconds)); }
+void HudIO::Fade(bool karart, float seconds) {
+    StartRoutine(FadeAfter(karart, seconds));
+}
 
 sk::Routine HudIO::FadeAfter(bool karart, float seconds) {
     co_await sk::Seconds(seconds);
@@ -96,7 +100,9 @@ void HudIO::KeeperMode(GoalKeeperController*) {
     if (powerButton) powerButton->SetEnabled(false);
 }
 
-void HudIO::ShowTimeOut() { StartRoutine(TimeOutNotice()); }
+void HudIO::ShowTimeOut() {
+    StartRoutine(TimeOutNotice());
+}
 
 sk::Routine HudIO::TimeOutNotice() {
     Show(timeOut, true);
@@ -113,7 +119,9 @@ void HudIO::MatchEnd() {
     if (GameManager* gm = GameManager::manager.get()) gm->Save();
 }
 
-void HudIO::TimeScaleVal(int value) { sk::Time::timeScale = static_cast<float>(value); }
+void HudIO::TimeScaleVal(int value) {
+    sk::Time::timeScale = static_cast<float>(value);
+}
 
 void HudIO::NextButton() {
     if (GameManager* gm = GameManager::manager.get()) gm->LoadLevel(1);

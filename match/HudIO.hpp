@@ -23,7 +23,7 @@ class TeamsScriptable;
 // the result and the end panel. It turns a decided shoot-out into the result
 // in the session state.
 class HudIO : public sk::Behaviour {
-public:
+  public:
     static constexpr float kKickSeconds = 10.f;
     static constexpr float kTimeOutNoticeSeconds = 0.8f;
 
@@ -74,7 +74,7 @@ public:
 
     bool timerRunning() const { return startTimer; }
 
-private:
+  private:
     sk::Routine FadeAfter(bool karart, float seconds);
     sk::Routine TimeOutNotice();
 

@@ -17,7 +17,7 @@ class TeamController;
 // The pre-match panel: both line-ups in shooting order; two clicks on team 1's
 // rows swap two shooters for this match only.
 class MatchAwake : public sk::Behaviour {
-public:
+  public:
     std::array<sk::Ref<sk::Image>, kSquadShooters> selection;
     std::array<sk::Ref<sk::Button>, kSquadShooters> button;
     std::array<sk::Ref<sk::Text>, kSquadShooters> nameTeam1, overallTeam1, numTeam1;
@@ -32,7 +32,7 @@ public:
                        const TeamsScriptable& t2);
     void SelectShooter(int num);
 
-private:
+  private:
     sk::Ref<sk::GameObject> team1;
     sk::Ref<sk::GameObject> team2;
     int selectionNum = -1;

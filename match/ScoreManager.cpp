@@ -13,7 +13,9 @@ const sk::Color kGoalColour{0.16f, 0.78f, 0.25f, 1.f};
 const sk::Color kMissColour{0.86f, 0.15f, 0.15f, 1.f};
 }  // namespace
 
-void ScoreManager::Start() { hudIO = GetComponentInParent<HudIO>(); }
+void ScoreManager::Start() {
+    hudIO = GetComponentInParent<HudIO>();
+}
 
 int ScoreManager::Decide(int total, int t1, int t2) {
     auto result = [](bool team1, bool team2) { return team1 ? 1 : (team2 ? -1 : 0); };

@@ -16,7 +16,7 @@ class HudIO;
 // (five kicks each, then sudden death, team 1 awarded the match after 40
 // level kicks).
 class ScoreManager : public sk::Behaviour {
-public:
+  public:
     static constexpr int kMarkers = 10;
     static constexpr int kKickCap = 40;
 
@@ -41,7 +41,7 @@ public:
     // 0 not decided yet (the kick cap is applied by GiveColourstoBalls).
     static int Decide(int total, int t1, int t2);
 
-private:
+  private:
     void CalculateResult(int total, int t1, int t2);
     void WhitenMarkers();
 

@@ -9,7 +9,7 @@
 // A squad: its ten shooter templates in shooting order and its keeper
 // template. The component sits on each team record's squad template.
 class TeamController : public sk::Behaviour {
-public:
+  public:
     std::array<const sk::Prefab*, kSquadShooters> shooters{};
     const sk::Prefab* keeper = nullptr;
 
@@ -18,7 +18,7 @@ public:
     // Reorders: place i takes the shooter that stood at place sf[i].
     void SavedFormation(const std::array<std::int32_t, kSquadShooters>& sf);
 
-private:
+  private:
     const sk::Prefab* tempShooter = nullptr;
     std::array<const sk::Prefab*, kSquadShooters> tShooter{};
 };

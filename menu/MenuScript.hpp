@@ -6,7 +6,7 @@
 // The main menu's behaviour. The session state asks it for the age gate when
 // the age has not been given yet.
 class MenuScript : public sk::Behaviour {
-public:
+  public:
     const sk::Prefab* getAgeP = nullptr;  // the age gate (authored)
 
     // Shows the age gate.

@@ -18,7 +18,7 @@ namespace scenes {
 // shared across scenes (the loading overlay, the squads). Scene builders keep
 // pointers into it, so it must outlive the world.
 class GameContent {
-public:
+  public:
     // Reads assets/teams.json; null with `error` naming the bad record when refused.
     static std::unique_ptr<GameContent> Load(const std::filesystem::path& assetDir,
                                              std::string& error);
@@ -33,7 +33,7 @@ public:
 
     sk::Prefab& AddPrefab(sk::Prefab prefab);
 
-private:
+  private:
     GameContent() = default;
 };
 

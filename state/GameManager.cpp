@@ -35,7 +35,9 @@ IntGrid TableToGrid(const Table& src) {
     return g;
 }
 
-std::filesystem::path SavePath() { return sk::Storage::PathFor(SaveFile::kFileName); }
+std::filesystem::path SavePath() {
+    return sk::Storage::PathFor(SaveFile::kFileName);
+}
 
 }  // namespace
 
@@ -195,9 +197,13 @@ void GameManager::NewGame() {
     LoadLevel(1);
 }
 
-void GameManager::NewDataCreate() { LoadLevel(3); }
+void GameManager::NewDataCreate() {
+    LoadLevel(3);
+}
 
-void GameManager::GiveTeamName(const std::string& name) { teamName = name; }
+void GameManager::GiveTeamName(const std::string& name) {
+    teamName = name;
+}
 
 void GameManager::LoadLevel(int whichScene) {
     if (loadingPrefab) loading = &sk::Instantiate(*loadingPrefab);
@@ -206,7 +212,9 @@ void GameManager::LoadLevel(int whichScene) {
     Invoke([this] { LateLoadScene(); }, 1.f);
 }
 
-void GameManager::LateLoadScene() { sk::SceneManager::LoadScene(sceneToLoad); }
+void GameManager::LateLoadScene() {
+    sk::SceneManager::LoadScene(sceneToLoad);
+}
 
 void GameManager::CreateAdMob() {
     if (admobP) admob = &sk::Instantiate(*admobP);

@@ -19,7 +19,7 @@ struct PlayerData;
 // A later copy (the main menu brings one each time it loads) removes itself,
 // but still reloads the saved tournament state first.
 class GameManager : public sk::Behaviour {
-public:
+  public:
     static inline sk::Ref<GameManager> manager;
 
     // Authored.
@@ -83,7 +83,7 @@ public:
     // The save record with this session's values (what Save writes).
     PlayerData ToRecord() const;
 
-private:
+  private:
     void LoadGame(const PlayerData& data);
     void SaveGame(PlayerData& data) const;
     void LateLoadScene();

@@ -20,7 +20,7 @@ using RoutineId = uint64_t;
 // behaviour is enabled and its object active; Start runs once before the
 // first of them.
 class Behaviour : public Component {
-public:
+  public:
     virtual void Start() {}
     virtual void FixedUpdate() {}
     virtual void Update() {}
@@ -46,7 +46,7 @@ public:
     void CancelInvoke();
     bool IsInvoking() const;
 
-private:
+  private:
     friend class World;
     bool started_ = false;
     bool startQueued_ = false;

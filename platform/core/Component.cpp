@@ -5,12 +5,15 @@
 
 namespace sk {
 
-Transform& Component::transform() const { return owner_->transform(); }
+Transform& Component::transform() const {
+    return owner_->transform();
+}
 
 void Component::SetEnabled(bool on) {
     if (enabled_ == on) return;
     enabled_ = on;
-    if (owner_ && owner_->world() && !owner_->awaitingBuild_) owner_->world()->RefreshComponent(*this);
+    if (owner_ && owner_->world() && !owner_->awaitingBuild_)
+        owner_->world()->RefreshComponent(*this);
 }
 
 bool Component::isActiveAndEnabled() const {

@@ -18,7 +18,7 @@ class World;
 // whenever the component's enabled flag and its object's active state together
 // turn on or off; OnDestroy once, at the end of the frame Destroy was asked in.
 class Component : public Object {
-public:
+  public:
     ~Component() override = default;
 
     GameObject& gameObject() const { return *owner_; }
@@ -41,7 +41,7 @@ public:
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
 
-private:
+  private:
     friend class GameObject;
     friend class World;
     GameObject* owner_ = nullptr;

@@ -6,7 +6,7 @@ namespace sk {
 // The world owns its systems and calls each hook in creation order at the
 // point of the frame written above World::Step.
 class EngineSystem {
-public:
+  public:
     virtual ~EngineSystem() = default;
     virtual void OnFrameStart() {}
     virtual void OnFixedStep(float /*dt*/) {}

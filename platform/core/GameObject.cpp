@@ -41,7 +41,9 @@ void GameObject::OnParentChanged() {
     if (world_ && !awaitingBuild_) world_->RefreshTree(*this);
 }
 
-ObjectStore::~ObjectStore() { Clear(); }
+ObjectStore::~ObjectStore() {
+    Clear();
+}
 
 GameObject& ObjectStore::Create(std::string name, Transform* parent) {
     objects_.push_back(std::unique_ptr<GameObject>(new GameObject(*this, world_, std::move(name))));

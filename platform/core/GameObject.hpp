@@ -19,7 +19,7 @@ class ObjectStore;
 // template); user code holds them through Ref<GameObject> or, within one
 // frame, a reference.
 class GameObject final : public Object {
-public:
+  public:
     std::string name;
     std::string tag = "Untagged";
     int layer = 0;
@@ -86,7 +86,7 @@ public:
 
     ~GameObject() override;
 
-private:
+  private:
     friend class World;
     friend class ObjectStore;
     friend class Transform;
@@ -117,7 +117,7 @@ private:
 
 // Owns game objects: the world's live objects, or one prefab's template tree.
 class ObjectStore {
-public:
+  public:
     explicit ObjectStore(World* world) : world_(world) {}
     ~ObjectStore();
     GameObject& Create(std::string name, Transform* parent = nullptr);
@@ -128,7 +128,7 @@ public:
     const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
     void Clear();
 
-private:
+  private:
     World* world_;
     std::vector<std::unique_ptr<GameObject>> objects_;
     bool holes_ = false;

@@ -27,7 +27,9 @@ struct Ray {
 // Euler angles in degrees applied z, then x, then y (roll, pitch, yaw), so a
 // positive yaw turns forward (+z) toward the right (+x).
 Quaternion Euler(float xDeg, float yDeg, float zDeg);
-inline Quaternion Euler(const Vector3& deg) { return Euler(deg.x, deg.y, deg.z); }
+inline Quaternion Euler(const Vector3& deg) {
+    return Euler(deg.x, deg.y, deg.z);
+}
 Vector3 EulerAngles(const Quaternion& q);
 
 // Rotation whose forward axis points along `forward` with `up` as near up as possible.

@@ -10,7 +10,7 @@ namespace sk {
 // generation changes when the object dies, so old handles read as null
 // instead of dangling.
 class Object {
-public:
+  public:
     Object();
     virtual ~Object();
     Object(const Object&) = delete;
@@ -19,7 +19,7 @@ public:
     uint32_t handleIndex() const { return index_; }
     uint32_t handleGeneration() const { return generation_; }
 
-private:
+  private:
     uint32_t index_;
     uint32_t generation_;
 };
@@ -32,7 +32,7 @@ Object* ResolveHandle(uint32_t index, uint32_t generation);
 // object across frames. Reads as null once the object has been destroyed.
 template <class T>
 class Ref {
-public:
+  public:
     Ref() = default;
     Ref(std::nullptr_t) {}
     Ref(T* p) {
@@ -43,8 +43,8 @@ public:
     }
     Ref(T& p) : Ref(&p) {}
     template <class U>
-        requires std::is_convertible_v<U*, T*>
-    Ref(const Ref<U>& other) : Ref(static_cast<T*>(other.get())) {}
+    requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other)
+        : Ref(static_cast<T*>(other.get())) {}
 
     T* get() const {
         if (index_ == 0) return nullptr;
@@ -57,7 +57,7 @@ public:
     bool operator==(const T* p) const { return get() == p; }
     void reset() { index_ = generation_ = 0; }
 
-private:
+  private:
     uint32_t index_ = 0;
     uint32_t generation_ = 0;
 };

@@ -13,7 +13,7 @@ namespace sk {
 // dormant copy (no lifecycle, not in any scene) whose authored values can be
 // read without instantiating, as a squad's shooter list is.
 class Prefab {
-public:
+  public:
     using Builder = std::function<void(GameObject& root)>;
     Prefab() = default;
     Prefab(std::string name, Builder build) : name_(std::move(name)), build_(std::move(build)) {}
@@ -28,7 +28,7 @@ public:
         return Template().GetComponent<T>();
     }
 
-private:
+  private:
     std::string name_;
     Builder build_;
     mutable std::shared_ptr<ObjectStore> templateStore_;

@@ -7,7 +7,7 @@ namespace sk {
 
 // The game's one random source; tests and --seed make it repeatable.
 class Random {
-public:
+  public:
     static void Seed(uint64_t seed) { Engine().seed(seed); }
     // Uniform integer in [lo, hi], both ends included.
     static int Int(int lo, int hi);

@@ -25,7 +25,7 @@ struct Until {
 // A timed routine: a coroutine resumed by the frame loop. `co_await` one of
 // the awaitables above, or another Routine to run it to completion first.
 class Routine {
-public:
+  public:
     enum class Wait { None, Seconds, Realtime, Frame, Until, Child };
 
     struct promise_type {
@@ -108,7 +108,7 @@ public:
     Handle release() { return std::exchange(handle_, {}); }
     bool valid() const { return static_cast<bool>(handle_); }
 
-private:
+  private:
     void reset() {
         if (handle_) handle_.destroy();
         handle_ = {};

@@ -12,7 +12,7 @@ class GameObject;
 // Position, rotation and scale relative to the parent, and the parent/child
 // links of the object tree. World values are computed from the chain on demand.
 class Transform {
-public:
+  public:
     explicit Transform(GameObject& owner) : owner_(&owner) {}
     Transform(const Transform&) = delete;
     Transform& operator=(const Transform&) = delete;
@@ -64,7 +64,7 @@ public:
     // Child lookup by name or by a "A/B/C" path of names below this object.
     Transform* Find(std::string_view path) const;
 
-private:
+  private:
     GameObject* owner_;
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;

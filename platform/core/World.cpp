@@ -46,7 +46,9 @@ World& World::Current() {
     return *LiveWorlds().back();
 }
 
-bool World::HasCurrent() { return !LiveWorlds().empty(); }
+bool World::HasCurrent() {
+    return !LiveWorlds().empty();
+}
 
 // ---------------------------------------------------------------- objects
 
@@ -124,7 +126,8 @@ void World::RefreshComponent(Component& c) {
 
 void World::RefreshTree(GameObject& obj) {
     Ref<GameObject> keep(&obj);
-    for (size_t i = 0; keep && i < obj.components_.size(); ++i) RefreshComponent(*obj.components_[i]);
+    for (size_t i = 0; keep && i < obj.components_.size(); ++i)
+        RefreshComponent(*obj.components_[i]);
     if (!keep) return;
     const std::vector<Transform*> children = obj.transform().children();
     for (Transform* t : children) {
@@ -145,7 +148,9 @@ void World::Destroy(Component& c) {
     destroyComponentQueue_.emplace_back(&c);
 }
 
-void World::DontDestroyOnLoad(GameObject& obj) { obj.transform().root().gameObject().persistent_ = true; }
+void World::DontDestroyOnLoad(GameObject& obj) {
+    obj.transform().root().gameObject().persistent_ = true;
+}
 
 GameObject* World::FindWithTag(std::string_view tag) const {
     for (const auto& o : store_.objects())
@@ -228,9 +233,13 @@ void World::DestroyComponentNow(Component& c) {
 
 // ---------------------------------------------------------------- scenes
 
-void World::RegisterScene(int number, SceneBuilder builder) { scenes_[number] = std::move(builder); }
+void World::RegisterScene(int number, SceneBuilder builder) {
+    scenes_[number] = std::move(builder);
+}
 
-void World::LoadScene(int number) { pendingScene_ = number; }
+void World::LoadScene(int number) {
+    pendingScene_ = number;
+}
 
 // ---------------------------------------------------------------- routines
 
@@ -384,7 +393,9 @@ void World::Step(float realDeltaSeconds) {
     for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->OnFrameEnd();
 }
 
-int World::frameCount() const { return Time::frameCount; }
+int World::frameCount() const {
+    return Time::frameCount;
+}
 
 void World::ProcessEndOfFrame() {
     for (int guard = 0; guard < 16 && (!destroyQueue_.empty() || !destroyComponentQueue_.empty());

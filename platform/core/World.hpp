@@ -21,7 +21,7 @@ namespace sk {
 // the frame loop. One world is current at a time (the game's, or a test's);
 // the free functions below reach it.
 class World {
-public:
+  public:
     using SceneBuilder = std::function<void(World&)>;
 
     World();
@@ -118,7 +118,7 @@ public:
     void CancelInvoke(const Behaviour& owner);
     bool IsInvoking(const Behaviour& owner) const;
 
-private:
+  private:
     friend class GameObject;
     friend class Component;
 
@@ -177,9 +177,15 @@ inline GameObject& Instantiate(const Prefab& p, const Vector3& pos, const Quater
 inline GameObject& Instantiate(const Prefab& p, Transform* parent = nullptr) {
     return World::Current().Instantiate(p, parent);
 }
-inline void Destroy(GameObject& o) { World::Current().Destroy(o); }
-inline void Destroy(Component& c) { World::Current().Destroy(c); }
-inline void DontDestroyOnLoad(GameObject& o) { World::Current().DontDestroyOnLoad(o); }
+inline void Destroy(GameObject& o) {
+    World::Current().Destroy(o);
+}
+inline void Destroy(Component& c) {
+    World::Current().Destroy(c);
+}
+inline void DontDestroyOnLoad(GameObject& o) {
+    World::Current().DontDestroyOnLoad(o);
+}
 template <class T>
 T* FindObjectOfType() {
     return World::Current().FindObjectOfType<T>();
@@ -188,7 +194,9 @@ template <class T>
 std::vector<T*> FindObjectsOfType() {
     return World::Current().FindObjectsOfType<T>();
 }
-inline GameObject* FindWithTag(std::string_view tag) { return World::Current().FindWithTag(tag); }
+inline GameObject* FindWithTag(std::string_view tag) {
+    return World::Current().FindWithTag(tag);
+}
 
 struct SceneManager {
     static void LoadScene(int number) { World::Current().LoadScene(number); }

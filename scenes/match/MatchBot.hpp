@@ -41,7 +41,7 @@ class MatchBot : public sk::Behaviour {
     // for the end panel (the end camera move takes a few).
     static constexpr float kEndPanelTimeout = 20.f;
 
-    std::uint64_t seed = 0;  // seeds the bot's choices anew for each match scene
+    std::uint64_t seed = 0;     // seeds the bot's choices anew for each match scene
     int speed = 3;              // the HUD speed control pressed before the start (1, 2 or 3)
     bool quitWhenDone = false;  // ask the main loop to end once the match is over
     // Kick numbers (1-based) on which the bot does nothing, so the kick timer runs out.

@@ -73,14 +73,25 @@ TEST(CommandLine, ParsesEveryOptionInBothSpellings) {
 
 TEST(CommandLine, RefusesWhatItDoesNotUnderstandWithAReason) {
     const std::vector<std::vector<std::string>> cases = {
-        {"--bogus"},           {"headless"},          {"--frames"},  // value missing
-        {"--frames", "-1"},    {"--frames", "10x"},   {"--seed", "-3"}, {"--window", "1280"},
-        {"--window", "1280x"}, {"--window", "10x10"},  // too small to show anything
-        {"--scene", "4"},                              // there are four scenes, 0 to 3
-        {"--headless=yes"},                            // flags take no value
-        {"--data-dir="},       {"--screenshot"},
-        {"--teams", "3"},      {"--teams", "3", "36"}, {"--teams", "-1", "2"},  // 0 to 35, two of them
-        {"--teams=3"},         {"--teams", "3", "4x"}, {"--bot=1"},
+        {"--bogus"},
+        {"headless"},
+        {"--frames"},  // value missing
+        {"--frames", "-1"},
+        {"--frames", "10x"},
+        {"--seed", "-3"},
+        {"--window", "1280"},
+        {"--window", "1280x"},
+        {"--window", "10x10"},  // too small to show anything
+        {"--scene", "4"},       // there are four scenes, 0 to 3
+        {"--headless=yes"},     // flags take no value
+        {"--data-dir="},
+        {"--screenshot"},
+        {"--teams", "3"},
+        {"--teams", "3", "36"},
+        {"--teams", "-1", "2"},  // 0 to 35, two of them
+        {"--teams=3"},
+        {"--teams", "3", "4x"},
+        {"--bot=1"},
     };
     for (const auto& args : cases) {
         const auto r = ParseOptions(args);
@@ -90,9 +101,9 @@ TEST(CommandLine, RefusesWhatItDoesNotUnderstandWithAReason) {
 
 TEST(CommandLine, UsageNamesEveryOption) {
     const std::string usage = app::Usage();
-    for (const char* name : {"--help", "--headless", "--frames N", "--seed N", "--data-dir DIR",
-                             "--window WxH", "--fullscreen", "--screenshot FILE", "--scene N",
-                             "--teams A B", "--bot"})
+    for (const char* name :
+         {"--help", "--headless", "--frames N", "--seed N", "--data-dir DIR", "--window WxH",
+          "--fullscreen", "--screenshot FILE", "--scene N", "--teams A B", "--bot"})
         EXPECT_NE(usage.find(name), std::string::npos) << name;
     for (const app::Subcommand& s : app::Subcommands())
         EXPECT_NE(usage.find(std::string(s.usage)), std::string::npos) << s.name;

@@ -1,15 +1,15 @@
 #include <gtest/gtest.h>
 
 #include "match/HudIO.hpp"
-#include "state/save/SaveFile.hpp"
 #include "platform/core/Time.hpp"
 #include "platform/ui/Text.hpp"
+#include "state/save/SaveFile.hpp"
 #include "tools/SessionFixture.hpp"
 
 namespace {
 
 class HudIOTest : public SessionFixture {
-protected:
+  protected:
     HudIO* hud = nullptr;
     sk::GameObject* timeOut = nullptr;
     sk::GameObject* timerObj = nullptr;

@@ -16,12 +16,14 @@ TEST(ShootOutRule, DecisionTable) {
         int total, t1, t2, expected;
     };
     const Case cases[] = {
-        {5, 3, 0, 0},  {6, 3, 0, 1},  {6, 0, 3, -1}, {6, 3, 1, 0},  {7, 4, 1, 1},  {7, 3, 0, 1},
-        {7, 3, 1, 0},  {7, 1, 3, -1}, {7, 0, 2, -1}, {7, 2, 2, 0},  {8, 4, 2, 1},  {8, 3, 1, 1},
-        {8, 2, 0, 1},  {8, 0, 2, -1}, {8, 2, 4, -1}, {8, 1, 3, -1}, {8, 3, 2, 0},  {9, 5, 3, 1},
-        {9, 4, 3, 0},  {9, 4, 2, 1},  {9, 2, 0, 1},  {9, 2, 3, -1}, {9, 1, 2, -1}, {9, 0, 1, -1},
-        {9, 3, 4, -1}, {9, 3, 3, 0},  {10, 5, 4, 1}, {10, 4, 4, 0}, {10, 3, 4, -1}, {11, 6, 5, 0},
-        {12, 6, 5, 1}, {12, 5, 6, -1}, {12, 5, 5, 0}, {13, 7, 6, 0}, {40, 20, 19, 1}, {40, 19, 20, -1},
+        {5, 3, 0, 0},     {6, 3, 0, 1},   {6, 0, 3, -1}, {6, 3, 1, 0},   {7, 4, 1, 1},
+        {7, 3, 0, 1},     {7, 3, 1, 0},   {7, 1, 3, -1}, {7, 0, 2, -1},  {7, 2, 2, 0},
+        {8, 4, 2, 1},     {8, 3, 1, 1},   {8, 2, 0, 1},  {8, 0, 2, -1},  {8, 2, 4, -1},
+        {8, 1, 3, -1},    {8, 3, 2, 0},   {9, 5, 3, 1},  {9, 4, 3, 0},   {9, 4, 2, 1},
+        {9, 2, 0, 1},     {9, 2, 3, -1},  {9, 1, 2, -1}, {9, 0, 1, -1},  {9, 3, 4, -1},
+        {9, 3, 3, 0},     {10, 5, 4, 1},  {10, 4, 4, 0}, {10, 3, 4, -1}, {11, 6, 5, 0},
+        {12, 6, 5, 1},    {12, 5, 6, -1}, {12, 5, 5, 0}, {13, 7, 6, 0},  {40, 20, 19, 1},
+        {40, 19, 20, -1},
     };
     for (const Case& c : cases)
         EXPECT_EQ(ScoreManager::Decide(c.total, c.t1, c.t2), c.expected)
@@ -31,7 +33,7 @@ TEST(ShootOutRule, DecisionTable) {
 // Plays kicks through the score keeper as the director numbers them; a kick
 // string alternates team 1 and team 2, 'G' a goal and 'M' a miss.
 class ShootOut : public SessionFixture {
-protected:
+  protected:
     ScoreManager* score = nullptr;
     HudIO* hud = nullptr;
     std::vector<sk::Image*> markers;
@@ -50,7 +52,8 @@ protected:
         sk::GameObject& scores = hudObj.AddChild("Scores");
         score = &scores.AddComponent<ScoreManager>();
         for (int i = 0; i < ScoreManager::kMarkers; ++i) {
-            markers.push_back(&scores.AddChild("Marker" + std::to_string(i)).AddComponent<sk::Image>());
+            markers.push_back(
+                &scores.AddChild("Marker" + std::to_string(i)).AddComponent<sk::Image>());
             score->goalIcon[i] = markers.back();
         }
         world->EndBuild();
@@ -85,13 +88,11 @@ TEST_F(ShootOut, EndsWhenOneSideCanNoLongerBeCaught) {
         int result;  // matchResult
     };
     const Case cases[] = {
-        {"GMGMGM", 6, 1},
-        {"GGGGGGGGM", 0, 0},    // 4-4 after nine, team 2's fifth to come
-        {"GGGGGGGMMM", 10, 1},  // 4-3 after nine, team 2 misses its fifth
-        {"GGGGGGGMMG", 0, 0},   // 4-4 after ten: sudden death
-        {"GGGGGGGGGGG", 0, 0},  // kick 11 never decides
-        {"GGGGGGGGGGGM", 12, 1},
-        {"MGMGMG", 6, 2},
+        {"GMGMGM", 6, 1},        {"GGGGGGGGM", 0, 0},  // 4-4 after nine, team 2's fifth to come
+        {"GGGGGGGMMM", 10, 1},                         // 4-3 after nine, team 2 misses its fifth
+        {"GGGGGGGMMG", 0, 0},                          // 4-4 after ten: sudden death
+        {"GGGGGGGGGGG", 0, 0},                         // kick 11 never decides
+        {"GGGGGGGGGGGM", 12, 1}, {"MGMGMG", 6, 2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.kicks);

@@ -25,12 +25,13 @@ struct Counted : sk::Behaviour {
 };
 
 class GameManagerTest : public ::testing::Test {
-protected:
+  protected:
     fs::path dir;
     int ageGates = 0;
     int adverts = 0;
     GroupsScriptable groups;
-    sk::Prefab ageGate{"AgeGate", [this](sk::GameObject& o) { o.AddComponent<Counted>(&ageGates); }};
+    sk::Prefab ageGate{"AgeGate",
+                       [this](sk::GameObject& o) { o.AddComponent<Counted>(&ageGates); }};
     sk::Prefab advert{"AdMob", [this](sk::GameObject& o) { o.AddComponent<Counted>(&adverts); }};
     std::unique_ptr<sk::World> world;
 

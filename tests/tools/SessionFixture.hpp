@@ -15,7 +15,7 @@
 // A world with a lasting session state whose save file lives in a fresh
 // temporary data directory. Derive a test fixture from it.
 class SessionFixture : public ::testing::Test {
-protected:
+  protected:
     std::filesystem::path dataDir;
     GroupsScriptable groups;
     std::unique_ptr<sk::World> world;

@@ -30,7 +30,7 @@ struct Marker : sk::Behaviour {
 };
 
 class LifecycleTest : public ::testing::Test {
-protected:
+  protected:
     std::vector<std::string> log;  // outlives the world, whose teardown still logs
     World world;
     void Frame() { world.Step(1.f / 60.f); }

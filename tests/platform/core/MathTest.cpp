@@ -6,7 +6,7 @@
 namespace {
 
 TEST(MathTest, RoundHalfEven) {
-    const std::pair<double, int> cases[] = {{0.5, 0}, {1.5, 2}, {2.5, 2}, {-0.5, 0},
+    const std::pair<double, int> cases[] = {{0.5, 0},   {1.5, 2},  {2.5, 2},  {-0.5, 0},
                                             {-1.5, -2}, {2.49, 2}, {2.51, 3}, {7.0, 7}};
     for (auto [in, out] : cases) EXPECT_EQ(sk::RoundHalfEven(in), out) << in;
 }

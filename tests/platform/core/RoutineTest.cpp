@@ -23,7 +23,7 @@ struct Timed : sk::Behaviour {
 };
 
 class RoutineTest : public ::testing::Test {
-protected:
+  protected:
     World world;
     static constexpr float kFrame = 0.02f;
     int RunFor(double seconds) {

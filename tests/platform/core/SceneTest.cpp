@@ -21,7 +21,7 @@ struct Keeper : sk::Behaviour {
 };
 
 class SceneTest : public ::testing::Test {
-protected:
+  protected:
     World world;
     int builds[3] = {0, 0, 0};
     void SetUp() override {
