@@ -84,6 +84,4 @@ class ManagerMode : public sk::Behaviour {
     sk::Ref<ManagerModeCont> managerModeCont;
     sk::Ref<GameManager> gameManager;
     sk::Ref<AudioManager> audioManager;
-    TeamCourse course1;
-    TeamCourse course2;
 };
