@@ -13,6 +13,7 @@
 #include "platform/ui/Slider.hpp"
 #include "platform/ui/Text.hpp"
 #include "state/GameManager.hpp"
+#include "state/MatchResult.hpp"
 #include "state/TeamsList.hpp"
 #include "tournament/ManagerModeCont.hpp"
 #include "tournament/Matches.hpp"
@@ -90,7 +91,8 @@ void ManagerMode::ResetValues() {
 void ManagerMode::MatchStatistics(int team1, int team2, int score1, int score2) {
     if (gameManager) {
         const auto result = [](int own, int other) {
-            return own > other ? 1 : own < other ? 2 : 0;
+            if (own > other) return MatchResult::kWon;
+            return own < other ? MatchResult::kLost : MatchResult::kDraw;
         };
         if (team1 == gameManager->selectedCountry) {
             thisGame = true;

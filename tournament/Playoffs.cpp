@@ -9,6 +9,7 @@
 #include "platform/ui/Image.hpp"
 #include "platform/ui/Text.hpp"
 #include "state/GameManager.hpp"
+#include "state/MatchResult.hpp"
 #include "state/TeamsList.hpp"
 #include "tournament/Bracket.hpp"
 #include "tournament/Finals.hpp"
@@ -201,7 +202,7 @@ void Playoffs::OkButton() {
 }
 
 void Playoffs::SettleSkip(int winner) {
-    gameManager->matchResult = winner == UserTeam() ? 1 : 2;
+    gameManager->matchResult = winner == UserTeam() ? MatchResult::kWon : MatchResult::kLost;
 }
 
 void Playoffs::SkipMatchButton() {

@@ -3,7 +3,7 @@
 #include "state/TeamsList.hpp"
 #include "tools/ShippedTeams.hpp"
 #include "tournament/Bracket.hpp"
-#include "tournament/GroupSchedule.hpp"
+#include "state/GroupSchedule.hpp"
 #include "tournament/GroupsScriptable.hpp"
 
 namespace {
