@@ -21,6 +21,7 @@
 #include "scenes/match/MatchBot.hpp"
 #include "scenes/match/SquadPrefabs.hpp"
 #include "state/GameManager.hpp"
+#include "tests/tools/TempDirectory.hpp"
 
 namespace {
 
@@ -40,13 +41,10 @@ scenes::GameContent& Content() {
     return *content;
 }
 
-// A data directory of its own for the session's save.
+// A data directory of its own for the session's save, removed at exit.
 const std::filesystem::path& DataDir() {
-    static const std::filesystem::path dir = [] {
-        std::string pattern = std::filesystem::temp_directory_path() / "spotkick-bench-XXXXXX";
-        return std::filesystem::path(::mkdtemp(pattern.data()) ? pattern : "");
-    }();
-    return dir;
+    static const TempDirectory dir{"bench"};
+    return dir.Path();
 }
 
 struct Match {

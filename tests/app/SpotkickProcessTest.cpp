@@ -9,7 +9,7 @@
 #include <sstream>
 #include <string>
 
-#include "state/save/TempDirectory.hpp"
+#include "tools/TempDirectory.hpp"
 
 namespace {
 
@@ -42,18 +42,18 @@ TEST(SpotkickProcess, HelpAndBadOptionsExitWithTheirCodes) {
 }
 
 TEST(SpotkickProcess, HeadlessRunStopsAfterItsFrames) {
-    const auto dir = std::filesystem::temp_directory_path() / "spotkick-headless-test";
-    const ProcessResult r = Spotkick("--headless --frames 90 --seed 7 --data-dir " + dir.string());
+    const TempDirectory dir;
+    const ProcessResult r =
+        Spotkick("--headless --frames 90 --seed 7 --data-dir " + dir.Path().string());
     EXPECT_EQ(r.exitCode, 0) << r.output;
 }
 
 TEST(SpotkickProcess, ScreenshotRunWritesAPictureOfTheWindowSize) {
-    const auto dir = std::filesystem::temp_directory_path() / "spotkick-shot-test";
-    std::filesystem::remove_all(dir);
+    const TempDirectory dir;
     const auto png = dir / "menu.png";
     const ProcessResult r =
         Spotkick("--screenshot " + png.string() + " --scene 0 --frames 3 --window 320x180" +
-                 " --data-dir " + dir.string());
+                 " --data-dir " + dir.Path().string());
     if (r.output.find("no OpenGL") != std::string::npos) GTEST_SKIP() << r.output;
     ASSERT_EQ(r.exitCode, 0) << r.output;
     int w = 0, h = 0, n = 0;
@@ -63,10 +63,10 @@ TEST(SpotkickProcess, ScreenshotRunWritesAPictureOfTheWindowSize) {
 }
 
 TEST(SpotkickProcess, BotPlaysOneWholeMatchTheSameWayForTheSameSeed) {
-    const TempDirectory data;
-    const std::string args =
-        "--headless --scene 2 --teams 3 7 --bot --seed 5 --data-dir " + data.Path().string();
-    const ProcessResult first = Spotkick(args);
+    // Each run in a data directory of its own: a save left by the first is an input of its own.
+    const TempDirectory data, again;
+    const std::string args = "--headless --scene 2 --teams 3 7 --bot --seed 5 --data-dir ";
+    const ProcessResult first = Spotkick(args + data.Path().string());
     ASSERT_EQ(first.exitCode, 0) << first.output;
     const std::regex kick(R"(kick (\d+) team([12]) (goal|saved|post|wide|timeout) (\d+)-(\d+))");
     const std::regex result(R"(result (win|lose) (\d+)-(\d+) kicks (\d+))");
@@ -88,7 +88,7 @@ TEST(SpotkickProcess, BotPlaysOneWholeMatchTheSameWayForTheSameSeed) {
     EXPECT_EQ(std::stoi(m[4]), kicks);
     EXPECT_GE(kicks, 6);
 
-    EXPECT_EQ(Spotkick(args).output, first.output);
+    EXPECT_EQ(Spotkick(args + again.Path().string()).output, first.output);
     EXPECT_EQ(Spotkick("--headless --scene 2 --teams 3 36 --bot").exitCode, 2);
 }
 
