@@ -1,5 +1,6 @@
 #include "scenes/GameContent.hpp"
 
+#include "career/AdMobAds.hpp"
 #include "scenes/LoadingOverlay.hpp"
 #include "state/GameManager.hpp"
 
@@ -16,6 +17,8 @@ std::unique_ptr<GameContent> GameContent::Load(const std::filesystem::path& asse
     content->teams = std::move(*loaded.assets);
     content->teamsList = TeamsList(content->teams.records);
     content->loadingOverlay = LoadingOverlayPrefab();
+    content->adMob =
+        sk::Prefab("AdMob", [](sk::GameObject& root) { root.AddComponent<AdMobAds>(); });
     return content;
 }
 
@@ -31,6 +34,7 @@ void CreateSessionState(sk::World& world, GameContent& content) {
     GameManager& gm = o.AddComponent<GameManager>();
     gm.gs = &content.groups;
     gm.loadingPrefab = &content.loadingOverlay;
+    gm.admobP = &content.adMob;
     world.EndBuild();
 }
 
