@@ -1,6 +1,7 @@
 #include "scenes/GameContent.hpp"
 
 #include "career/AdMobAds.hpp"
+#include "scenes/GameScreens.hpp"
 #include "scenes/LoadingOverlay.hpp"
 #include "state/GameManager.hpp"
 
@@ -16,7 +17,8 @@ std::unique_ptr<GameContent> GameContent::Load(const std::filesystem::path& asse
     std::unique_ptr<GameContent> content(new GameContent());
     content->teams = std::move(*loaded.assets);
     content->teamsList = TeamsList(content->teams.records);
-    content->loadingOverlay = LoadingOverlayPrefab();
+    if (!LoadGameScreens(assetDir, content->screens, error)) return nullptr;
+    content->loadingOverlay = LoadingOverlayPrefab(content->screens);
     content->adMob =
         sk::Prefab("AdMob", [](sk::GameObject& root) { root.AddComponent<AdMobAds>(); });
     return content;
