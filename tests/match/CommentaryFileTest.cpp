@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -20,7 +21,11 @@ json ShippedFile() {
 
 class CommentaryFileTest : public ::testing::Test {
   protected:
-    fs::path file = fs::temp_directory_path() / "spotkick-commentary-test.json";
+    // Its own file per test and process: ctest runs the tests of this suite side by side.
+    fs::path file = fs::temp_directory_path() /
+                    ("spotkick-commentary-" +
+                     std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
+                     "-" + std::to_string(::getpid()) + ".json");
     void TearDown() override { fs::remove(file); }
 
     std::optional<CommentaryText> Load(const std::string& contents, std::string& problems) {
