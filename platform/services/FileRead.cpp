@@ -35,7 +35,8 @@ FileRead FileRead::Of(const std::filesystem::path& path, std::size_t maxBytes) {
         fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     } while (fd < 0 && errno == EINTR);
     if (fd < 0) {
-        if (errno == ENOENT) return Fail(Status::Missing, std::strerror(ENOENT));
+        // A file in place of one of the directories: the file cannot be there either.
+        if (errno == ENOENT || errno == ENOTDIR) return Fail(Status::Missing, std::strerror(errno));
         return Fail(Status::Failed, std::strerror(errno));
     }
     struct stat info {};
@@ -46,7 +47,7 @@ FileRead FileRead::Of(const std::filesystem::path& path, std::size_t maxBytes) {
     }
     if (!S_ISREG(info.st_mode)) {
         ::close(fd);
-        return Fail(Status::Failed,
+        return Fail(Status::NotAFile,
                     S_ISDIR(info.st_mode) ? "a directory, not a file" : "not a regular file");
     }
     const std::string tooLarge = "larger than " + SizeText(maxBytes);

@@ -15,11 +15,13 @@ namespace sk {
 struct FileRead {
     enum class Status {
         Ok,
-        // Nothing at the path.
+        // Nothing at the path (or a file where one of its directories should be).
         Missing,
         // Something is there but could not be read: an I/O error, no permission, too many open
-        // files, not a regular file. The file may be fine; it was not read this time.
+        // files. The file may be fine; it was not read this time.
         Failed,
+        // A directory, FIFO, socket or device where a file belongs.
+        NotAFile,
         // A regular file larger than the bound: read, but not one the caller can use.
         TooLarge,
     };

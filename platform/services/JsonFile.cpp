@@ -11,6 +11,7 @@ JsonFile JsonFile::Read(const std::filesystem::path& path, std::size_t maxBytes)
     switch (read.status) {
         case FileRead::Status::Missing:
         case FileRead::Status::Failed:
+        case FileRead::Status::NotAFile:
             file.error = "cannot be read (" + read.error + ")";
             return file;
         case FileRead::Status::TooLarge:

@@ -50,14 +50,14 @@ TEST_F(FileReadTest, WhatIsNotAReadableRegularFileIsRefusedWithAReason) {
              fs::create_directory(d / "teams.json");
              return d / "teams.json";
          },
-         Status::Failed, "directory"},
+         Status::NotAFile, "directory"},
         // Opening a FIFO for reading would wait for a writer forever.
         {"fifo",
          [](const fs::path& d) {
              EXPECT_EQ(::mkfifo((d / "fifo.json").c_str(), 0600), 0);
              return d / "fifo.json";
          },
-         Status::Failed, "not a regular file"},
+         Status::NotAFile, "not a regular file"},
         {"larger than the bound",
          [](const fs::path& d) {
              std::ofstream(d / "big.json") << std::string(1025, ' ');
