@@ -16,6 +16,7 @@
 #include "platform/render/Renderer.hpp"
 #include "platform/render/Screenshot.hpp"
 #include "platform/render/Window.hpp"
+#include "platform/services/AssetDirectory.hpp"
 #include "platform/services/Device.hpp"
 #include "platform/services/Notices.hpp"
 #include "platform/services/Storage.hpp"
@@ -27,6 +28,7 @@
 #include "scenes/match/SquadPrefabs.hpp"
 #include "state/GameManager.hpp"
 #include "state/SaveKeeper.hpp"
+#include "state/Scene.hpp"
 
 namespace app {
 namespace {
@@ -59,7 +61,7 @@ bool Application::Finished() const {
 
 int Application::Run() {
     std::string error;
-    content_ = scenes::GameContent::Load(SPOTKICK_ASSET_DIR, error);
+    content_ = scenes::GameContent::Load(sk::AssetDirectory::Assets(), error);
     if (!content_) {
         std::fprintf(stderr, "spotkick: %s\n", error.c_str());
         return kExitFailure;
@@ -89,7 +91,7 @@ int Application::Run() {
 }
 
 void Application::StartSession() {
-    if (options_.scene != scenes::kMainMenu) {
+    if (options_.scene != SceneIndex(Scene::MainMenu)) {
         scenes::CreateSessionState(world_, *content_);
         if (GameManager* gm = GameManager::manager.get(); gm && options_.teams) {
             gm->playingTeam1 = (*options_.teams)[0];

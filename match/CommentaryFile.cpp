@@ -4,6 +4,7 @@
 #include <ostream>
 #include <set>
 
+#include "platform/services/AssetDirectory.hpp"
 #include "platform/services/JsonFile.hpp"
 
 namespace {
@@ -120,5 +121,5 @@ std::optional<CommentaryText> LoadCommentary(const std::filesystem::path& file,
 }
 
 std::filesystem::path DefaultCommentaryFile() {
-    return std::filesystem::path(SPOTKICK_ASSET_DIR) / "commentary.json";
+    return sk::AssetDirectory::Assets() / "commentary.json";
 }

@@ -9,6 +9,7 @@
 #include <iterator>
 
 #include "platform/render/FontCheck.hpp"
+#include "platform/services/AssetDirectory.hpp"
 #include "platform/services/FileRead.hpp"
 
 namespace sk {
@@ -141,6 +142,7 @@ std::string Font::FindFile(std::string_view fileName) {
     // started.
     if (const char* own = std::getenv("SPOTKICK_FONT_DIR"); own && own[0] == '/')
         dirs.emplace_back(own);
+    if (!AssetDirectory::Fonts().empty()) dirs.push_back(AssetDirectory::Fonts());
     const char* xdg = std::getenv("XDG_DATA_DIRS");
     const std::string list = xdg && *xdg ? xdg : "/usr/local/share:/usr/share";
     for (size_t start = 0; start <= list.size();) {
