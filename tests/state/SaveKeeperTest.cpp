@@ -11,9 +11,9 @@
 #include "platform/services/Notices.hpp"
 #include "platform/services/Storage.hpp"
 #include "save/SaveCases.hpp"
-#include "save/TempDirectory.hpp"
 #include "state/GameManager.hpp"
 #include "state/SaveKeeper.hpp"
+#include "tools/TempDirectory.hpp"
 #include "tournament/GroupsScriptable.hpp"
 
 namespace {
