@@ -20,13 +20,14 @@
 #include "platform/ui/EventSystem.hpp"
 #include "platform/ui/UiDriver.hpp"
 #include "scenes/GameContent.hpp"
+#include "scenes/NoticeOverlay.hpp"
 #include "scenes/SceneRegistry.hpp"
 #include "scenes/match/SquadPrefabs.hpp"
 #include "state/GameManager.hpp"
 #include "state/Scene.hpp"
 #include "state/save/PlayerData.hpp"
 #include "state/save/SaveFile.hpp"
-#include "state/save/TempDirectory.hpp"
+#include "tools/TempDirectory.hpp"
 
 // The game as it starts: the run's content, every scene registered, scene 0 loaded into a
 // fresh world over the test's own data directory. Controls are clicked through the real
@@ -79,6 +80,9 @@ class MenuSceneTest : public ::testing::Test {
         // A test that draws has the renderer's registry next, as the game's window does.
         if (drawn) world->GetSystem<sk::RenderSystem>();
         scenes::RegisterAll(*world, *content_);
+        world->BeginBuild();
+        notices = &scenes::AddNoticeOverlay(*world);
+        world->EndBuild();
         world->LoadScene(SceneIndex(Scene::MainMenu));
         Frames(2);
         gm = GameManager::manager.get();
@@ -102,6 +106,7 @@ class MenuSceneTest : public ::testing::Test {
     bool drawn = false;  // set before Launch by a test that renders
     std::unique_ptr<sk::World> world;
     GameManager* gm = nullptr;
+    scenes::NoticeOverlay* notices = nullptr;  // as the game has it, over every scene
 
   private:
     static inline std::unique_ptr<scenes::GameContent> content_;

@@ -26,7 +26,7 @@
 #include "state/GameManager.hpp"
 #include "state/save/PlayerData.hpp"
 #include "state/save/SaveFile.hpp"
-#include "state/save/TempDirectory.hpp"
+#include "tools/TempDirectory.hpp"
 
 namespace {
 
@@ -100,7 +100,7 @@ TEST_F(MenuSceneTest, ASaveWithoutTheAgeAsksForItAgainAndIsNotRewritten) {
     EXPECT_EQ(SaveBytes(), before);
 }
 
-TEST_F(MenuSceneTest, ADamagedSaveIsKeptAndTheMenuRunsOnDefaults) {
+TEST_F(MenuSceneTest, ADamagedSaveIsSetAsideAndToldAndTheMenuRunsOnDefaults) {
     {
         std::ofstream out(SavePath(), std::ios::binary);
         out << "not a save at all";
@@ -110,9 +110,26 @@ TEST_F(MenuSceneTest, ADamagedSaveIsKeptAndTheMenuRunsOnDefaults) {
     EXPECT_FALSE(gm->firstTime);
     EXPECT_EQ(gm->cash, GameManager().cash);
     EXPECT_FALSE(AdMobAds::ads);
-    EXPECT_EQ(SaveBytes(), before);
+    EXPECT_EQ(world->Find("AgeGate"), nullptr);
+    // The damaged file is kept beside the save, byte for byte, and the player is told.
+    fs::path copy;
+    for (const auto& entry : fs::directory_iterator(data.Path()))
+        if (entry.path().filename().string().starts_with("playerInfo.dat.unreadable-"))
+            copy = entry.path();
+    ASSERT_FALSE(copy.empty());
+    {
+        std::ifstream in(copy, std::ios::binary);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), before);
+    }
+    EXPECT_NE(notices->showing().find("could not be read"), std::string::npos)
+        << notices->showing();
     Frames(60);
     EXPECT_TRUE(Visible(Menu(menuscreen::kNewTournament)));
+    // The next save starts a new file; the copy stays.
+    gm->Save();
+    PlayerData saved;
+    EXPECT_EQ(SaveFile::Read(SavePath(), saved), SaveReadResult::Ok);
+    EXPECT_TRUE(fs::exists(copy));
 }
 
 TEST_F(MenuSceneTest, ANewTournamentWithAChosenTeamOpensTheHubWithTheStartingMoney) {
