@@ -25,7 +25,9 @@
 #include "scenes/menu/MenuBackdrop.hpp"
 #include "scenes/menu/MenuScreens.hpp"
 #include "scenes/menu/StackedColumn.hpp"
+#include "scenes/tournament/ChampionsPanel.hpp"
 #include "state/GameManager.hpp"
+#include "tournament/Champions.hpp"
 
 namespace scenes {
 namespace {
@@ -204,7 +206,13 @@ void BuildMenu(sk::World& world, GameContent& content, const MenuTemplates& t) {
     menu.teamsList = &content.teamsList;
     menu.continueTour = &At(root, menuscreen::kContinue);
     menu.wait = &At(root, menuscreen::kWait);
-    menu.champions = &At(root, menuscreen::kChampions);
+    // Shown by the menu when it opens after a title; its close control hides it.
+    const ChampionsPanel titles = BuildChampionsPanel(root, content);
+    menu.champions = &titles.list->gameObject();
+    sk::Ref<sk::GameObject> titlesPanel = &titles.list->gameObject();
+    titles.close->onClick.AddListener([titlesPanel] {
+        if (titlesPanel) titlesPanel->SetActive(false);
+    });
     menu.getAgeP = t.ageGate;
     WireTeamChoice(content, teams, menu);
     WireShop(content, shop, menu);

@@ -17,7 +17,6 @@ inline const std::string kSettings = screen.Declare("Side/Settings");
 inline const std::string kQuit = screen.Declare("Side/Quit");
 inline const std::string kLevel = screen.Declare("Wallet/Level");
 inline const std::string kGems = screen.Declare("Wallet/Gems");
-inline const std::string kChampions = screen.Declare("Champions");
 inline const std::string kVideos = screen.Declare("Links/Videos");
 inline const std::string kSocial = screen.Declare("Links/Social");
 inline const std::string kWait = screen.Declare("Wait");

@@ -27,6 +27,7 @@
 #include "state/save/PlayerData.hpp"
 #include "state/save/SaveFile.hpp"
 #include "tools/TempDirectory.hpp"
+#include "tournament/Champions.hpp"
 
 namespace {
 
@@ -84,6 +85,29 @@ TEST_F(MenuSceneTest, ASavedAgeBringsTheAdvertisingObjectInsteadOfTheGateOnEvery
     EXPECT_EQ(sk::FindObjectsOfType<AdMobAds>().size(), 1u);
     EXPECT_EQ(sk::FindObjectsOfType<GameManager>().size(), 1u);
     EXPECT_EQ(world->Find("AgeGate"), nullptr);
+}
+
+TEST_F(MenuSceneTest, AfterATitleTheMenuOpensOnTheChampionsListUntilClosed) {
+    PlayerData record;
+    record.ageGeted = true;
+    record.championed = true;
+    record.champions = IntGrid(kTeamCount, 1);
+    record.champions.At(5, 0) = 2;  // Croatia twice
+    record.champions.At(9, 0) = 1;  // Finland once
+    WriteSave(record);
+    Launch();
+    Frames(60);
+    sk::UiDriver ui(*world);
+    ASSERT_TRUE(Visible(Menu("Champions/Card/Close")));
+    const auto* list = world->Find(Menu("Champions"))->GetComponent<Champions>();
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->filledLines(), 2);
+    EXPECT_EQ(ui.TextOf(Menu("Champions/Card/Rows/Row1/Name")), "Croatia");
+    EXPECT_EQ(ui.TextOf(Menu("Champions/Card/Rows/Row1/Count")), "2");
+    EXPECT_EQ(ui.TextOf(Menu("Champions/Card/Rows/Row2/Name")), "Finland");
+    ASSERT_TRUE(Click(Menu("Champions/Card/Close")));
+    EXPECT_FALSE(Visible(Menu("Champions/Card/Close")));
+    EXPECT_TRUE(Visible(Menu(menuscreen::kNewTournament)));
 }
 
 TEST_F(MenuSceneTest, ASaveWithoutTheAgeAsksForItAgainAndIsNotRewritten) {
