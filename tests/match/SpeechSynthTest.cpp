@@ -57,7 +57,9 @@ class SpeechSynthTest : public ::testing::Test {
                          "cp '" +
                          wav.string() + "' \"$out\"\n");
     }
-    SpeechSynth::Options Options(float timeout = 10.f) const {
+    // A minute for a stand-in run that should finish: on a loaded machine starting a shell
+    // script can take seconds, and a run killed early would read as a silent line.
+    SpeechSynth::Options Options(float timeout = 60.f) const {
         SpeechSynth::Options o;
         o.searchPath = bin.string();
         o.cacheDirectory = cache;
