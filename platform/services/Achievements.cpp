@@ -9,6 +9,7 @@
 #include <system_error>
 #include <utility>
 
+#include "platform/services/AssetDirectory.hpp"
 #include "platform/services/AtomicFile.hpp"
 #include "platform/services/Settings.hpp"
 #include "platform/services/Storage.hpp"
@@ -197,7 +198,7 @@ std::vector<AchievementInfo> LocalAchievements::LoadCatalogue(const std::filesys
 }
 
 std::filesystem::path LocalAchievements::DefaultCatalogueFile() {
-    return std::filesystem::path(SPOTKICK_ASSET_DIR) / "achievements_list.json";
+    return AssetDirectory::Assets() / "achievements_list.json";
 }
 
 }  // namespace sk
