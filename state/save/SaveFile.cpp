@@ -8,8 +8,31 @@
 #include <cstring>
 #include <vector>
 
-#include "platform/services/AtomicFile.hpp"
 #include "state/save/PlayerDataCodec.hpp"
+
+namespace {
+
+bool WriteAll(int fd, const std::vector<uint8_t>& bytes) {
+    size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t written = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (written < 0 && errno == EINTR) continue;
+        if (written <= 0) return false;
+        done += static_cast<size_t>(written);
+    }
+    return true;
+}
+
+// Makes the rename itself survive a power cut. Some file systems refuse fsync on a
+// directory; the save is still complete then, so this is best effort.
+void SyncDirectory(const std::filesystem::path& directory) {
+    const int fd = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+}  // namespace
 
 bool SaveFile::Write(const std::filesystem::path& path, const PlayerData& record) {
     std::vector<uint8_t> bytes;
@@ -18,7 +41,21 @@ bool SaveFile::Write(const std::filesystem::path& path, const PlayerData& record
     } catch (const std::bad_alloc&) {
         return false;
     }
-    return sk::WriteFileAtomically(path, bytes);
+    const std::filesystem::path directory =
+        path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
+    // mkstemp gives a name no other writer holds; the suffix marks it as ours if a crash
+    // leaves it behind.
+    std::string temporary = (directory / (path.filename().string() + ".XXXXXX")).string();
+    const int fd = ::mkstemp(temporary.data());
+    if (fd < 0) return false;
+    const bool written = WriteAll(fd, bytes) && ::fsync(fd) == 0;
+    const bool closed = ::close(fd) == 0;
+    if (!written || !closed || ::rename(temporary.c_str(), path.c_str()) != 0) {
+        ::unlink(temporary.c_str());
+        return false;
+    }
+    SyncDirectory(directory);
+    return true;
 }
 
 SaveReadResult SaveFile::Read(const std::filesystem::path& path, PlayerData& record,
