@@ -1,5 +1,6 @@
 #include "scenes/GameContent.hpp"
 
+#include "scenes/GameScreens.hpp"
 #include "scenes/LoadingOverlay.hpp"
 #include "state/GameManager.hpp"
 
@@ -15,7 +16,8 @@ std::unique_ptr<GameContent> GameContent::Load(const std::filesystem::path& asse
     std::unique_ptr<GameContent> content(new GameContent());
     content->teams = std::move(*loaded.assets);
     content->teamsList = TeamsList(content->teams.records);
-    content->loadingOverlay = LoadingOverlayPrefab();
+    if (!LoadGameScreens(assetDir, content->screens, error)) return nullptr;
+    content->loadingOverlay = LoadingOverlayPrefab(content->screens);
     return content;
 }
 

@@ -7,6 +7,7 @@
 
 #include "platform/core/Prefab.hpp"
 #include "platform/core/World.hpp"
+#include "platform/ui/ScreenLibrary.hpp"
 #include "state/TeamDataLoader.hpp"
 #include "state/TeamsList.hpp"
 #include "tournament/GroupsScriptable.hpp"
@@ -14,16 +15,19 @@
 namespace scenes {
 
 // The data assets that live for the whole run and that every scene refers to:
-// the 36 team records and their list, the tournament state, and the templates
+// the 36 team records and their list, the tournament state, the screens, and the templates
 // shared across scenes (the loading overlay, the squads). Scene builders keep
 // pointers into it, so it must outlive the world.
 class GameContent {
   public:
-    // Reads assets/teams.json; null with `error` naming the bad record when refused.
+    // Reads assets/teams.json and the screens of assets/ui; null with `error`
+    // naming the bad record, or the file and element of a bad screen.
     static std::unique_ptr<GameContent> Load(const std::filesystem::path& assetDir,
                                              std::string& error);
 
     TeamAssets teams;
+    // Every screen file, read and checked; scene builders build from it.
+    sk::ScreenLibrary screens;
     TeamsList teamsList;
     GroupsScriptable groups;
     sk::Prefab loadingOverlay;
