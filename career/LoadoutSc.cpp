@@ -12,6 +12,7 @@
 #include "platform/ui/Slider.hpp"
 #include "platform/ui/Text.hpp"
 #include "state/GameManager.hpp"
+#include "state/Scene.hpp"
 #include "state/TeamsList.hpp"
 #include "tournament/GroupsScriptable.hpp"
 
@@ -262,7 +263,7 @@ void LoadoutSc::PlayMatchButton() {
     s.playingTeam1 = userFirst ? playingTeam1 : playingTeam2;
     s.playingTeam2 = userFirst ? playingTeam2 : playingTeam1;
     s.Save();
-    s.LoadLevel(kMatchScene);
+    s.LoadLevel(Scene::PenaltyMatch);
 }
 
 void LoadoutSc::SkipMatchButton() {
@@ -353,5 +354,5 @@ void LoadoutSc::Load() {
 }
 
 void LoadoutSc::ExitButton() {
-    gameManager->LoadLevel(kMenuScene);
+    gameManager->LoadLevel(Scene::MainMenu);
 }

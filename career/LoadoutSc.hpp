@@ -44,9 +44,6 @@ class LoadoutSc : public sk::Behaviour {
     static constexpr int kSoundRefused = 2;
     static constexpr float kWaitCoverSeconds = 1.5f;
     static constexpr float kSavingShownSeconds = 0.4f;
-    // Hub scene number of the match and of the main menu.
-    static constexpr int kMatchScene = 2;
-    static constexpr int kMenuScene = 0;
 
     // ---- authored ----
     sk::Sprite unknownImg;

@@ -40,11 +40,11 @@ void LoadoutSc::AfterMatchValues() {
     addCash = reward.cash;
     addGem = reward.gem;
     addExp = reward.exp;
-    if (s.matchResult >= kResultLoss) {
+    if (s.matchResult >= MatchResult::kLost) {
         SetText(afterRes, "You Lose!");
         rewardTaken = true;
     } else {
-        SetText(afterRes, s.matchResult <= kResultDraw ? "Draw!" : "You Win!");
+        SetText(afterRes, s.matchResult <= MatchResult::kDraw ? "Draw!" : "You Win!");
         if (!rewardTaken) ShowBox(afterRndBox);
     }
     SetText(afterMCT, std::to_string(addCash));
@@ -82,7 +82,7 @@ void LoadoutSc::AdvanceKnockout(int round) {
 void LoadoutSc::AfterMatchButton() {
     GameManager& s = *gameManager;
     const int round = s.currentRound;
-    const bool lost = s.matchResult == kResultLoss;
+    const bool lost = s.matchResult == MatchResult::kLost;
     const int tirDown = upgrade ? upgrade->tirDown : 0;
     const int motDown = upgrade ? upgrade->motDown : 0;
     GroupPage* groupPage = GroupsSc();

@@ -1,9 +1,6 @@
 #pragma once
 
-// Match result codes of the session's matchResult.
-inline constexpr int kResultDraw = 0;
-inline constexpr int kResultWin = 1;
-inline constexpr int kResultLoss = 2;
+#include "state/MatchResult.hpp"
 
 // What a settled match pays, by result and by the round it was played in.
 struct MatchReward {
@@ -15,7 +12,7 @@ struct MatchReward {
 
 // 2 or above a loss, 0 or below a draw, 1 a win.
 constexpr MatchReward RewardFor(int matchResult, int round) {
-    if (matchResult >= kResultLoss) return {0, 0, 100, false};
-    if (matchResult <= kResultDraw) return {400, 2, 300, true};
+    if (matchResult >= MatchResult::kLost) return {0, 0, 100, false};
+    if (matchResult <= MatchResult::kDraw) return {400, 2, 300, true};
     return {100 * round + 100, 2 * round + 2, 300 * round + 500, true};
 }
