@@ -1,5 +1,6 @@
 #include "scenes/GameContent.hpp"
 
+#include "career/AdMobAds.hpp"
 #include "scenes/GameScreens.hpp"
 #include "scenes/LoadingOverlay.hpp"
 #include "state/GameManager.hpp"
@@ -18,6 +19,8 @@ std::unique_ptr<GameContent> GameContent::Load(const std::filesystem::path& asse
     content->teamsList = TeamsList(content->teams.records);
     if (!LoadGameScreens(assetDir, content->screens, error)) return nullptr;
     content->loadingOverlay = LoadingOverlayPrefab(content->screens);
+    content->adMob =
+        sk::Prefab("AdMob", [](sk::GameObject& root) { root.AddComponent<AdMobAds>(); });
     return content;
 }
 
@@ -33,6 +36,7 @@ void CreateSessionState(sk::World& world, GameContent& content) {
     GameManager& gm = o.AddComponent<GameManager>();
     gm.gs = &content.groups;
     gm.loadingPrefab = &content.loadingOverlay;
+    gm.admobP = &content.adMob;
     world.EndBuild();
 }
 

@@ -31,6 +31,8 @@ class GameContent {
     TeamsList teamsList;
     GroupsScriptable groups;
     sk::Prefab loadingOverlay;
+    // The advertising object the session state creates once the age is known.
+    sk::Prefab adMob;
     // Extra templates owned here for the run (squads, figures), added by the
     // content that builds them.
     std::vector<std::unique_ptr<sk::Prefab>> prefabs;
@@ -42,7 +44,8 @@ class GameContent {
 };
 
 // The lasting session state object, as the main menu holds it: tagged
-// "GameController", wired to the tournament state and the loading overlay.
+// "GameController", wired to the tournament state, the loading overlay and the
+// advertising object.
 // A scene started directly (tests, --scene) calls it before loading.
 void CreateSessionState(sk::World& world, GameContent& content);
 

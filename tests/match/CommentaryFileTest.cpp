@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "match/CommentaryFile.hpp"
+#include "tools/TempDirectory.hpp"
 
 namespace fs = std::filesystem;
 using nlohmann::json;
@@ -22,8 +23,8 @@ json ShippedFile() {
 
 class CommentaryFileTest : public ::testing::Test {
   protected:
-    fs::path file = fs::temp_directory_path() / "spotkick-commentary-test.json";
-    void TearDown() override { fs::remove(file); }
+    TempDirectory dir{"commentary"};
+    const fs::path file = dir / "commentary.json";
 
     std::optional<CommentaryText> Load(const std::string& contents, std::string& problems) {
         std::ofstream(file, std::ios::binary) << contents;

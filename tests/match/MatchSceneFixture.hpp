@@ -24,7 +24,7 @@
 #include "scenes/match/SquadPrefabs.hpp"
 #include "state/GameManager.hpp"
 #include "state/Scene.hpp"
-#include "state/save/TempDirectory.hpp"
+#include "tools/TempDirectory.hpp"
 
 // The real match scene (scene 2) as the game starts it directly: the run's
 // content with its squads, a session state naming the two teams, the scene
