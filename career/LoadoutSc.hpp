@@ -5,6 +5,7 @@
 #include <span>
 #include <string>
 
+#include "career/RewardReceiver.hpp"
 #include "platform/core/Behaviour.hpp"
 #include "platform/ui/Sprite.hpp"
 
@@ -30,7 +31,7 @@ class Upgrade;
 // The career hub (scene 1): the user's team, money, gems and level, the coming round and its
 // opponent; the round flow into the tournament pages, the match-day panel, the after-match
 // settlement with its rewards, the team's care (massage and speech) and the two free balls.
-class LoadoutSc : public sk::Behaviour {
+class LoadoutSc : public sk::Behaviour, public RewardReceiver {
   public:
     // Reward numbers handed to the advertising object and back to GiveReward.
     static constexpr int kRewardMoney = 0;   // +250 money at once
@@ -91,7 +92,7 @@ class LoadoutSc : public sk::Behaviour {
     void AfterMatchValues();
     void AfterMatchButton();
     void Advertise(int num);
-    void GiveReward(int num);
+    void GiveReward(int num) override;
 
     // ---- team condition ----
     void Massage();

@@ -51,8 +51,9 @@ void LoadoutSc::HakControl() {
 }
 
 void LoadoutSc::EarnBall() {
-    // The rewarded advertisement comes with the advertising object of the menus; until it is
-    // there no ball can be earned.
+    const GameManager& s = *gameManager;
+    if (!s.hak1 && !s.hak2) return;
+    Advertise(s.hak1 ? kRewardBall1 : kRewardBall2);
 }
 
 void LoadoutSc::AddHaks() {

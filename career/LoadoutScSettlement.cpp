@@ -2,6 +2,7 @@
 #include <string>
 
 #include "career/Achs.hpp"
+#include "career/AdMobAds.hpp"
 #include "career/HubPages.hpp"
 #include "career/LevelTable.hpp"
 #include "career/LoadoutSc.hpp"
@@ -176,9 +177,8 @@ void LoadoutSc::AfterMatchButton() {
 }
 
 void LoadoutSc::Advertise(int num) {
-    // The advertising object comes with the menus; until it is there no advertisement can
-    // be shown, and nothing is granted.
-    (void)num;
+    // Without the advertising object (the age not given yet) nothing can be shown or granted.
+    if (AdMobAds::ads) AdMobAds::ads->ShowRewardedAd(num);
 }
 
 void LoadoutSc::GiveReward(int num) {
