@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "career/AdMobAds.hpp"
 #include "career/BallTimer.hpp"
 #include "career/HubFixture.hpp"
+#include "platform/services/ads/AdService.hpp"
+#include "platform/services/ads/LocalAdProvider.hpp"
 
 namespace {
 
@@ -139,6 +142,42 @@ TEST_F(BallsTest, ABallUsedBeforeARestartIsBackWhenTheHubOpens40MinutesLater) {
     Frames(1);
     EXPECT_FALSE(gm->hak1);
     EXPECT_EQ(hub->totalHak->text, "2");
+}
+
+TEST_F(BallsTest, AWatchedAdvertisementReturnsTheBallInUseFirst) {
+    struct Case {
+        bool hak1, hak2;
+        bool asked;
+        bool hak1After, hak2After;
+    };
+    // Both in use: reward 1 (ball 1); only ball 2: reward 2; none in use: no request.
+    const Case cases[] = {{true, true, true, false, true},
+                          {false, true, true, false, false},
+                          {false, false, false, false, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.hak1) + std::to_string(c.hak2));
+        Reset();
+        AdMobAds::ads.reset();
+        sk::ads::AdService::Of(*world).SetProvider(std::make_unique<sk::ads::LocalAdProvider>(
+            std::vector<sk::ads::AdCard>{{"Card", "", sk::ads::MaxAdContentRating::G, {}, {}}},
+            sk::ads::LocalAdProvider::Options{}));
+        gm->userAge = 20;
+        gm->hak1 = c.hak1;
+        gm->hak2 = c.hak2;
+        gm->saveDate1 = gm->saveDate2 = {At(10, 0, 0).Ticks(), DateTimeKind::Local};
+        world->BeginBuild();
+        world->Create("AdMob").AddComponent<AdMobAds>();
+        world->EndBuild();
+        BuildHub();
+        Frames(40);  // the advertisements load
+        hub->watchAdsP->SetActive(true);
+        hub->EarnBall();
+        Frames(300);  // a rewarded card runs five seconds
+        EXPECT_EQ(gm->hak1, c.hak1After);
+        EXPECT_EQ(gm->hak2, c.hak2After);
+        EXPECT_EQ(hub->watchAdsP->activeSelf(), !c.asked);
+        AdMobAds::ads.reset();
+    }
 }
 
 TEST_F(BallsTest, AddHaksMakesBothBallsAvailable) {
