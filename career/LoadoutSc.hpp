@@ -8,6 +8,7 @@
 #include "career/RewardReceiver.hpp"
 #include "platform/core/Behaviour.hpp"
 #include "platform/ui/Sprite.hpp"
+#include "tournament/TournamentHub.hpp"
 
 namespace sk {
 class Animator;
@@ -31,7 +32,7 @@ class Upgrade;
 // The career hub (scene 1): the user's team, money, gems and level, the coming round and its
 // opponent; the round flow into the tournament pages, the match-day panel, the after-match
 // settlement with its rewards, the team's care (massage and speech) and the two free balls.
-class LoadoutSc : public sk::Behaviour, public RewardReceiver {
+class LoadoutSc : public sk::Behaviour, public RewardReceiver, public TournamentHub {
   public:
     // Reward numbers handed to the advertising object and back to GiveReward.
     static constexpr int kRewardMoney = 0;   // +250 money at once
@@ -75,17 +76,17 @@ class LoadoutSc : public sk::Behaviour, public RewardReceiver {
     // ---- round flow ----
     void NextRoundButton();
     void OpenToursPage(bool menu);
-    void MatchDay(int team1Num, int team2Num);
+    void MatchDay(int team1Num, int team2Num) override;
     void PlayMatchButton();
     void SkipMatchButton();
-    void NonPlayoffTeams();
+    void NonPlayoffTeams() override;
     void Eliminated();
     void OpenManagerMode(int team1, int team2, int score1, int score2, int team3, int team4,
-                         int score3, int score4);
+                         int score3, int score4) override;
     // The pairings of a round, 2k against 2k+1: shows the user's opponent.
-    void NextOpponentFinder(std::span<const std::int32_t> dizi);
+    void NextOpponentFinder(std::span<const std::int32_t> dizi) override;
     void NextOpponent(int teamNum);
-    void Save();
+    void Save() override;
     void ExitButton();
 
     // ---- settlement ----
