@@ -126,6 +126,8 @@ class HubFixture : public SessionFixture {
     // A fresh session, records and hub for the next case of a table.
     void Reset() {
         TearDown();
+        for (const auto& file : std::filesystem::directory_iterator(dataDir))
+            std::filesystem::remove_all(file.path());
         groups = GroupsScriptable();
         SetUp();
     }
