@@ -59,7 +59,7 @@ sk::Routine AchievementsPanel::ShowNotices() {
         if (noticeText) noticeText->text = pending_.front();
         pending_.pop_front();
         if (notice) notice->SetActive(true);
-        co_await sk::SecondsRealtime(kNoticeSeconds);
+        co_await sk::Seconds(kNoticeSeconds);
         if (notice) notice->SetActive(false);
     }
     showing_ = false;
