@@ -63,4 +63,22 @@ void BM_HubFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_HubFrame)->Unit(benchmark::kMicrosecond);
 
+// Opening the hub: the scene built from its screens, wired, its sounds made, and its first
+// frame; it runs while the loading cover is up, and must not stall the frame that shows it.
+void BM_HubOpen(benchmark::State& state) {
+    GameManager::manager.reset();
+    sk::Time::Reset();
+    sk::Storage::SetDataDirectory(DataDir());
+    sk::World world;
+    world.GetSystem<sk::EventSystem>();
+    scenes::RegisterAll(world, Content());
+    scenes::CreateSessionState(world, Content());
+    for (auto _ : state) {
+        world.LoadScene(SceneIndex(Scene::CareerHub));
+        world.Step(kFrame);
+    }
+    GameManager::manager.reset();
+}
+BENCHMARK(BM_HubOpen)->Unit(benchmark::kMillisecond);
+
 }  // namespace

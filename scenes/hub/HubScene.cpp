@@ -1,5 +1,7 @@
 #include "scenes/hub/HubScene.hpp"
 
+#include <functional>
+#include <future>
 #include <memory>
 #include <string>
 
@@ -108,15 +110,26 @@ std::shared_ptr<sk::AnimatorController> HubController(float bannerX, float balls
 }
 
 // The hub's numbered sounds: 0 a click, 1 a purchase, 2 a refusal, 3 a goal and 4, 5 a miss
-// of the manager mode.
+// of the manager mode. Made once per run on a thread of their own (the crowd sounds take tens of
+// milliseconds), so opening the hub never waits for them; a sound asked for before it is made
+// stays silent.
 std::vector<ClipSlot> HubSounds() {
     using R = sk::SoundRecipes;
-    return {R::UiClick(),
-            R::RewardChime(),
-            R::ReadyWhistle(),
-            R::CrowdCheer(R::Intensity::Small),
-            R::CrowdGroan(R::Intensity::Small),
-            R::CrowdGroan(R::Intensity::Small, 2)};
+    static const std::vector<std::shared_future<sk::AudioClipPtr>> made = [] {
+        const std::function<sk::AudioClipPtr()> recipes[] = {
+            [] { return R::UiClick(); },
+            [] { return R::RewardChime(); },
+            [] { return R::ReadyWhistle(); },
+            [] { return R::CrowdCheer(R::Intensity::Small); },
+            [] { return R::CrowdGroan(R::Intensity::Small); },
+            [] { return R::CrowdGroan(R::Intensity::Small, 2); },
+        };
+        std::vector<std::shared_future<sk::AudioClipPtr>> futures;
+        for (const auto& recipe : recipes)
+            futures.push_back(std::async(std::launch::async, recipe).share());
+        return futures;
+    }();
+    return {made.begin(), made.end()};
 }
 
 void WireMarket(sk::GameObject& root, Upgrade& up) {
