@@ -1,9 +1,7 @@
 #include "platform/services/Achievements.hpp"
 
 #include <algorithm>
-#include <fstream>
 #include <iostream>
-#include <iterator>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <system_error>
@@ -11,6 +9,7 @@
 
 #include "platform/services/AssetDirectory.hpp"
 #include "platform/services/AtomicFile.hpp"
+#include "platform/services/JsonFile.hpp"
 #include "platform/services/Settings.hpp"
 #include "platform/services/Storage.hpp"
 
@@ -21,42 +20,11 @@ using nlohmann::json;
 
 constexpr const char* kProgressKey = "progress";
 // A store or catalogue far larger than this is not one of ours.
-constexpr std::uintmax_t kMaxFileBytes = 1u << 20;
+constexpr std::size_t kMaxFileBytes = 1u << 20;
 
 std::unique_ptr<AchievementService>& Installed() {
     static std::unique_ptr<AchievementService> service;
     return service;
-}
-
-// The file parsed, or null with `why` set. A missing file is not a problem: `missing` is set.
-std::optional<json> ReadJson(const std::filesystem::path& file, bool& missing, std::string& why) {
-    missing = false;
-    std::error_code ec;
-    const auto status = std::filesystem::status(file, ec);
-    if (!std::filesystem::exists(status)) {
-        missing = true;
-        return std::nullopt;
-    }
-    if (!std::filesystem::is_regular_file(status)) {
-        why = "is not a regular file";
-        return std::nullopt;
-    }
-    if (std::filesystem::file_size(file, ec) > kMaxFileBytes || ec) {
-        why = "is too large";
-        return std::nullopt;
-    }
-    std::ifstream in(file, std::ios::binary);
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (!in && !in.eof()) {
-        why = "cannot be read";
-        return std::nullopt;
-    }
-    json root = json::parse(text, nullptr, false);
-    if (root.is_discarded()) {
-        why = "is not valid JSON";
-        return std::nullopt;
-    }
-    return root;
 }
 
 }  // namespace
@@ -83,10 +51,19 @@ LocalAchievements::LocalAchievements(std::filesystem::path storeFile,
 }
 
 void LocalAchievements::ReadStore(std::ostream& diagnostics) {
-    bool missing = false;
-    std::string why;
-    std::optional<json> root = ReadJson(file_, missing, why);
-    if (missing) return;
+    JsonFile read = JsonFile::Read(file_, kMaxFileBytes);
+    if (read.status == FileRead::Status::Missing) return;
+    if (read.status == FileRead::Status::Failed || read.status == FileRead::Status::NotAFile) {
+        // Not known to be damaged (an I/O error, no permission, not a regular file): kept as it
+        // is and never written over in this run.
+        keepFile_ = true;
+        diagnostics << "spotkick: achievements file " << file_.string() << " " << read.error
+                    << "; this run's achievements are not kept\n";
+        return;
+    }
+    std::string why = read.error;
+    const std::optional<json> root =
+        read.ok() ? std::optional<json>(std::move(read.root)) : std::nullopt;
     const json* progress = nullptr;
     if (root && root->is_object())
         if (auto it = root->find(kProgressKey); it != root->end() && it->is_object())
@@ -117,7 +94,7 @@ bool LocalAchievements::WriteStore() const {
     json progress = json::object();
     for (const auto& [id, percent] : percent_) progress[id] = percent;
     const std::string text = json{{kProgressKey, progress}}.dump(2) + "\n";
-    return !file_.empty() &&
+    return !file_.empty() && !keepFile_ &&
            WriteFileAtomically(file_, std::vector<uint8_t>(text.begin(), text.end()));
 }
 
@@ -168,10 +145,10 @@ bool LocalAchievements::TakeListRequest() {
 
 std::vector<AchievementInfo> LocalAchievements::LoadCatalogue(const std::filesystem::path& file,
                                                               std::ostream& diagnostics) {
-    bool missing = false;
-    std::string why;
-    std::optional<json> root = ReadJson(file, missing, why);
-    if (missing) why = "is missing";
+    JsonFile read = JsonFile::Read(file, kMaxFileBytes);
+    std::string why = read.error;
+    const std::optional<json> root =
+        read.ok() ? std::optional<json>(std::move(read.root)) : std::nullopt;
     std::vector<AchievementInfo> list;
     if (root && !root->is_array()) why = "is not a list";
     if (root && root->is_array()) {

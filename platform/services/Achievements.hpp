@@ -39,9 +39,10 @@ struct AchievementInfo {
 // The service of our own, kept on this machine: progress lives in a small JSON file
 // (achievements.json beside the save), rewritten atomically after every change. A damaged
 // file is moved aside (".damaged" appended) with one line on `diagnostics`, and the progress
-// starts afresh. The first completion of an achievement queues an "Achievement unlocked"
-// notice; ShowList raises a request. A presenter on screen takes both (TakeNotices,
-// TakeListRequest) and draws them from Entries().
+// starts afresh; one that could not be read at all (an I/O error, not a regular file) is left
+// alone and not written over in that run. The first completion of an achievement queues an
+// "Achievement unlocked" notice; ShowList raises a request. A presenter on screen takes both
+// (TakeNotices, TakeListRequest) and draws them from Entries().
 class LocalAchievements : public AchievementService {
   public:
     static constexpr const char* kFileName = "achievements.json";
@@ -86,6 +87,7 @@ class LocalAchievements : public AchievementService {
     std::map<std::string, double> percent_;
     std::vector<std::string> notices_;
     bool listRequested_ = false;
+    bool keepFile_ = false;  // the store could not be read: never written over
     int reports_ = 0;
 };
 

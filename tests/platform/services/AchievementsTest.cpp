@@ -84,23 +84,19 @@ TEST_F(AchievementsTest, NothingIsKeptWhileSignedOut) {
 TEST_F(AchievementsTest, ADamagedFileIsSetAsideWithAMessage) {
     struct Case {
         const char* what;
-        std::string text;  // empty: a directory in the file's place
+        std::string text;
         const char* says;
     };
     const Case cases[] = {
         {"not JSON", "{\"progress\": {", "is not valid JSON"},
         {"no progress table", "[1, 2]", "has no progress table"},
         {"a progress that is not a number", R"({"progress": {"id-first": "yes"}})", "not a number"},
-        {"a directory", "", "is not a regular file"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         fs::remove_all(store);
         fs::remove_all(dir / "achievements.json.damaged");
-        if (c.text.empty())
-            fs::create_directories(store / "inside");
-        else
-            Write(store, c.text);
+        Write(store, c.text);
         std::ostringstream diagnostics;
         sk::LocalAchievements a = Open(diagnostics);
         const std::string said = diagnostics.str();
@@ -114,6 +110,21 @@ TEST_F(AchievementsTest, ADamagedFileIsSetAsideWithAMessage) {
         EXPECT_TRUE(Open(quiet).Entries()[0].unlocked);
         EXPECT_TRUE(quiet.str().empty());
     }
+}
+
+TEST_F(AchievementsTest, AStoreThatCannotBeReadIsLeftAloneAndNotWrittenOver) {
+    fs::create_directories(store / "inside");  // a directory in the file's place
+    std::ostringstream diagnostics;
+    sk::LocalAchievements a = Open(diagnostics);
+    const std::string said = diagnostics.str();
+    EXPECT_NE(said.find("cannot be read"), std::string::npos) << said;
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+    bool answer = true;
+    a.ReportProgress("id-first", 100.0, [&](bool ok) { answer = ok; });
+    EXPECT_FALSE(answer);                  // not kept
+    EXPECT_TRUE(a.Entries()[0].unlocked);  // though unlocked for this run
+    EXPECT_TRUE(fs::is_directory(store / "inside"));
+    EXPECT_FALSE(fs::exists(dir / "achievements.json.damaged"));
 }
 
 TEST_F(AchievementsTest, TheListIsAskedForAndTheShippedCatalogueNamesEveryAchievement) {
