@@ -60,7 +60,7 @@ class Playoffs : public sk::Behaviour, public BracketPage {
     void StopEachFrame() override { SetEnabled(false); }
 
     bool isPlayerPlay() const { return isPlayerPlay_; }
-    Finals* finalsSc() const { return finalsSc_.get(); }
+    Finals* finalsSc() const;
 
   private:
     const char* NameOf(int team) const;
