@@ -26,6 +26,13 @@
 #include "scenes/hub/AchievementsPanel.hpp"
 #include "scenes/hub/HubScreens.hpp"
 #include "scenes/match/HudSprites.hpp"
+#include "scenes/tournament/ManagerModeView.hpp"
+#include "scenes/tournament/TournamentPages.hpp"
+#include "tournament/Groups.hpp"
+#include "tournament/ManModeButtons.hpp"
+#include "tournament/ManagerMode.hpp"
+#include "tournament/ManagerModeCont.hpp"
+#include "tournament/Playoffs.hpp"
 
 namespace scenes {
 namespace {
@@ -305,14 +312,9 @@ sk::World::SceneBuilder HubSceneBuilder(GameContent& content) {
         sk::GameObject& root = canvas.gameObject();
         const sk::ScreenLibrary& screens = content.screens;
         screens.Build(hub_screen::screen, root);
-        sk::RectTransform& tours = sk::AddUiChild(root, "Tours");
-        tours.SetStretch();
-        tours.gameObject().SetActive(false);
-        for (const char* page : {"Playoffs", "Groups", "RoundOf16"})
-            sk::AddUiChild(tours.gameObject(), page).SetStretch();
-        sk::RectTransform& managerMode = sk::AddUiChild(root, "ManagerMode");
-        managerMode.SetStretch();
-        managerMode.gameObject().SetActive(false);
+        const TournamentPages pages = BuildTournamentPages(root, content);
+        screens.Build(tours_back_screen::screen, *pages.tours);
+        ManagerModeCont& managerMode = BuildManagerModeView(root, content);
         screens.Build(match_day_screen::screen, root);
         screens.Build(after_match_screen::screen, root);
         screens.Build(market_screen::screen, root);
@@ -335,12 +337,25 @@ sk::World::SceneBuilder HubSceneBuilder(GameContent& content) {
         hub.unknownImg = DiscSprite();
         hub.audioManager = &audio;
         hub.upgrade = &upgrade;
-        hub.tours = &tours.gameObject();
-        hub.playoffs = tours.gameObject().Find("Playoffs");
-        hub.groups = tours.gameObject().Find("Groups");
-        hub.roundOf16 = tours.gameObject().Find("RoundOf16");
+        hub.tours = pages.tours;
+        hub.playoffs = &pages.playoffs->gameObject();
+        hub.groups = &pages.groups->gameObject();
+        hub.roundOf16 = &pages.roundOf16->gameObject();
         hub.managerMode = &managerMode.gameObject();
         WireHub(root, hub);
+        sk::GameObject& tours = *pages.tours;
+        OnClick(tours, tours_back_screen::kBack, [t = sk::Ref<sk::GameObject>(&tours)] {
+            if (t) t->SetActive(false);
+        });
+        // The group round is settled once its manager-mode view has run: its finish control
+        // shows the interstitial, closes the view and opens the after-match panel.
+        managerMode.finishedBut->onClick.AddListener(
+            [h = sk::Ref<LoadoutSc>(&hub), mm = sk::Ref<ManagerModeCont>(&managerMode)] {
+                if (!mm || !h) return;
+                mm->ShowAdv();
+                mm->gameObject().SetActive(false);
+                h->AfterMatchValues();
+            });
         OnClick(root, hub_screen::kMarket, [m = sk::Ref<sk::GameObject>(&marketPanel)] {
             if (m) m->SetActive(true);
         });

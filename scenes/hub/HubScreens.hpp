@@ -51,6 +51,11 @@ inline const std::string kAchievements = screen.Declare("BottomBar/AchievementsB
 inline const std::string kExit = screen.Declare("BottomBar/ExitButton");
 }  // namespace hub_screen
 
+namespace tours_back_screen {
+inline sk::ScreenNames screen{"tours_back.json"};
+inline const std::string kBack = screen.Declare("Back");
+}  // namespace tours_back_screen
+
 namespace match_day_screen {
 inline sk::ScreenNames screen{"match_day.json"};
 inline const std::string kPanel = screen.Declare("MatchDay");

@@ -124,6 +124,11 @@ TEST_F(HubSceneTest, TheHubAndItsPanelsThroughTheirControls) {
     Click(after_match_screen::kContinue);
     EXPECT_EQ(gm->currentRound, 4);
     EXPECT_EQ(Text(hub_screen::kRoundName), "Group Stage Round 3");
+    // The standings after the round are shown; the way back leads to the hub.
+    EXPECT_TRUE(driver->IsVisible("Hub/Tours/Groups"));
+    Frame("hub_after_group_round");
+    Click("Tours/" + tours_back_screen::kBack);
+    EXPECT_FALSE(driver->IsVisible("Hub/Tours"));
 
     Click(hub_screen::kMarket);
     Click(market_screen::kRows[3] + "/Level1");
