@@ -167,4 +167,15 @@ TEST_F(HubSceneTest, WithNoBallLeftTheNextRoundShakesTheBallsAndOpensNothing) {
     EXPECT_TRUE(hub->gameObject().Find("Tours")->activeSelf());
 }
 
+// A match abandoned earlier in the run: the next round's page opens, then the elimination panel.
+TEST_F(HubSceneTest, AfterAnAbandonedMatchTheNextRoundEndsTheTournament) {
+    gm->eliminated = true;
+    Click(hub_screen::kNextRound);
+    Frames(100);
+    EXPECT_TRUE(hub->gameObject().Find("Tours")->activeSelf());
+    EXPECT_TRUE(driver->IsVisible("Hub/" + hub_panels_screen::kEliminated));
+    EXPECT_FALSE(gm->continueTour);
+    Frame("hub_eliminated");
+}
+
 }  // namespace
