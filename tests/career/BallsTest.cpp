@@ -158,9 +158,10 @@ TEST_F(BallsTest, AWatchedAdvertisementReturnsTheBallInUseFirst) {
         SCOPED_TRACE(std::to_string(c.hak1) + std::to_string(c.hak2));
         Reset();
         AdMobAds::ads.reset();
+        sk::ads::AdCard card;
+        card.headline = "Card";
         sk::ads::AdService::Of(*world).SetProvider(std::make_unique<sk::ads::LocalAdProvider>(
-            std::vector<sk::ads::AdCard>{{"Card", "", sk::ads::MaxAdContentRating::G, {}, {}}},
-            sk::ads::LocalAdProvider::Options{}));
+            std::vector<sk::ads::AdCard>{card}, sk::ads::LocalAdProvider::Options{}));
         gm->userAge = 20;
         gm->hak1 = c.hak1;
         gm->hak2 = c.hak2;
