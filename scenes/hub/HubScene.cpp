@@ -156,8 +156,6 @@ void WireMarket(sk::GameObject& root, Upgrade& up) {
     OnClick(root, kClose, [panel = sk::Ref<sk::GameObject>(&market)] {
         if (panel) panel->SetActive(false);
     });
-    // The hint stands where the description goes until a level is picked.
-    OnClick(root, kBuy, [] {});
     struct Path {
         sk::Ref<sk::Image> Upgrade::*way1;
         sk::Ref<sk::Image> Upgrade::*way2;
@@ -199,7 +197,7 @@ void WireAchievements(sk::GameObject& root, AchievementsPanel& panel) {
     panel.notice = &At(root, kNotice);
     panel.noticeText = LabelAt(root, kNoticeText);
     for (int n = 1; n <= kRows; ++n) {
-        sk::GameObject& row = At(root, Row(n));
+        sk::GameObject& row = At(root, kRowPaths[static_cast<size_t>(n - 1)]);
         AchievementsPanel::Row& r = panel.rows[static_cast<size_t>(n - 1)];
         r.row = &row;
         r.mark = Get<sk::Image>(row, kRowMark);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 
 #include "platform/ui/ScreenNames.hpp"
@@ -42,7 +43,6 @@ inline const std::string kBall1Timer = screen.Declare("Balls/Ball1/Timer");
 inline const std::string kBall1Text = screen.Declare("Balls/Ball1/Timer/Text");
 inline const std::string kBall2Timer = screen.Declare("Balls/Ball2/Timer");
 inline const std::string kBall2Text = screen.Declare("Balls/Ball2/Timer/Text");
-inline const std::string kAdPrompt = screen.Declare("Balls/AdPrompt");
 inline const std::string kBallAd = screen.Declare("Balls/BallAdButton");
 inline const std::string kBallAdBadge = screen.Declare("Balls/BallAdButton/Badge");
 inline const std::string kCashAd = screen.Declare("Balls/CashAdButton");
@@ -125,7 +125,6 @@ inline const std::string kRowWay2 = "Way2";
 inline const std::string kRowLevels[3] = {"Level1", "Level2", "Level3"};
 inline const std::string kRowMark2 = "Level2/Mark";
 inline const std::string kRowMark3 = "Level3/Mark";
-inline const std::string kHint = screen.Declare("Market/Card/Hint");
 inline const std::string kDescription = screen.Declare("Market/Card/Offer/Description");
 inline const std::string kPrice = screen.Declare("Market/Card/Offer/Price");
 inline const std::string kPriceText = screen.Declare("Market/Card/Offer/Price/Text");
@@ -144,8 +143,11 @@ inline constexpr int kRows = 21;
 inline std::string Row(int n) {
     return "Achievements/Card/Row" + std::to_string(n);
 }
-inline const std::string kFirstRow = screen.Declare(Row(1));
-inline const std::string kLastRow = screen.Declare(Row(kRows));
+inline const std::array<std::string, kRows> kRowPaths = [] {
+    std::array<std::string, kRows> paths;
+    for (int n = 1; n <= kRows; ++n) paths[static_cast<size_t>(n - 1)] = screen.Declare(Row(n));
+    return paths;
+}();
 inline const std::string kRowMark = "Mark";
 inline const std::string kRowTitle = "Title";
 inline const std::string kRowDescription = "Description";
