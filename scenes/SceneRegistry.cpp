@@ -2,6 +2,7 @@
 
 #include "scenes/AdCards.hpp"
 #include "scenes/GameContent.hpp"
+#include "scenes/hub/HubScene.hpp"
 #include "scenes/match/MatchScene.hpp"
 #include "scenes/menu/MenuScene.hpp"
 #include "state/GameManager.hpp"
@@ -11,12 +12,9 @@ namespace scenes {
 
 void RegisterAll(sk::World& world, GameContent& content) {
     InstallAdProvider(world, content.teams);
-    const sk::World::SceneBuilder match = MatchSceneBuilder(content);
-    world.RegisterScene(SceneIndex(Scene::PenaltyMatch), match);
+    world.RegisterScene(SceneIndex(Scene::PenaltyMatch), MatchSceneBuilder(content));
     world.RegisterScene(SceneIndex(Scene::MainMenu), MenuSceneBuilder(content));
-    // Until the career hub is built, a fresh match between the session's
-    // teams stands in for it.
-    world.RegisterScene(SceneIndex(Scene::CareerHub), match);
+    world.RegisterScene(SceneIndex(Scene::CareerHub), HubSceneBuilder(content));
 }
 
 }  // namespace scenes

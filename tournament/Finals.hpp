@@ -1,5 +1,6 @@
 #pragma once
 
+#include "career/HubPages.hpp"
 #include "platform/core/Behaviour.hpp"
 #include "platform/core/Object.hpp"
 
@@ -10,7 +11,7 @@ class Text;
 class TeamsList;
 
 // The final's panel on the knock-out page: the two finalists' names and flags.
-class Finals : public sk::Behaviour {
+class Finals : public sk::Behaviour, public FinalsPage {
   public:
     sk::Ref<sk::Text> team1Text;
     sk::Ref<sk::Text> team2Text;
@@ -19,5 +20,5 @@ class Finals : public sk::Behaviour {
     TeamsList* teamsList = nullptr;  // authored, else the enclosing Matches' list
 
     void Awake() override;
-    void InitTheFinals(int team1, int team2);
+    void InitTheFinals(int team1, int team2) override;
 };

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "career/HubPages.hpp"
 #include "platform/core/Behaviour.hpp"
 #include "platform/core/GameObject.hpp"
 
@@ -20,7 +21,7 @@ class TeamsList;
 // listing its four teams in ranking order. It owns the ranking rule
 // (SortTeams) and picks the round-of-16 bracket at the end of the group stage.
 // The child "Fixtures" is the panel of the current group round.
-class Groups : public sk::Behaviour {
+class Groups : public sk::Behaviour, public GroupPage {
   public:
     static constexpr int kPages = 6;
     static constexpr char kStandingsPaths[4][28] = {
@@ -41,19 +42,20 @@ class Groups : public sk::Behaviour {
     void Awake() override;
     void OnEnable() override;
 
-    void ChangePage();
+    void ChangePage() override;
     void NextPage();
     void PreviousPage();
     // Shows the fixtures panel unless the page is opened only for viewing.
-    void OpenGroups(bool isMenu);
+    void OpenGroups(bool isMenu) override;
     void SetTeamsOnGroup(int groupNum);
     // Ranks four teams, best first, into dizi.
     void SortTeams(std::array<std::int32_t, 4>& dizi, int team1, int team2, int team3, int team4);
     // Ranks every group and writes the round-of-16 bracket into groupWinners.
-    void SetGroupsWinners();
+    void SetGroupsWinners() override;
 
     int selectedPage() const { return selectedPage_; }
     sk::GameObject* fixtures() const { return fixtures_.get(); }
+    sk::GameObject& Fixtures() override { return *fixtures_; }
     sk::GameObject* Page(int g) const;
     // The standings labels of group g, rank r (gAt1 .. gFt4): label j shows column j.
     const std::vector<sk::Ref<sk::Text>>& Standings(int g, int r) const { return standings_[g][r]; }

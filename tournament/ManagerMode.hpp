@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "career/HubPages.hpp"
 #include "platform/core/Behaviour.hpp"
 #include "platform/core/GameObject.hpp"
 #include "tournament/MatchPlan.hpp"
@@ -20,7 +21,7 @@ class TeamsList;
 // result arrives by MatchStatistics, which invents the minutes of its attacks
 // and goals; the match then plays back on a 90-minute clock (one minute per
 // second of scaled time), each attack shown for 3.5 s while this clock stands.
-class ManagerMode : public sk::Behaviour {
+class ManagerMode : public sk::Behaviour, public ManagerModeMatch {
   public:
     static constexpr float kFullTime = 90.5f;  // minutes; the clock ends past it
     static constexpr float kAttackMarkSeconds = 1.f;
@@ -68,7 +69,7 @@ class ManagerMode : public sk::Behaviour {
     void Update() override;
 
     void ResetValues();
-    void MatchStatistics(int team1, int team2, int score1, int score2);
+    void MatchStatistics(int team1, int team2, int score1, int score2) override;
     void Team1Attack();
     void Team2Attack();
     sk::Routine Team1AttackShow(int attackValue, bool isGoal, float waitTime);

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 
+#include "career/HubPages.hpp"
 #include "platform/core/Behaviour.hpp"
 #include "platform/core/GameObject.hpp"
 
@@ -24,7 +25,7 @@ class TournamentHub;
 // team in yellow, and its OK control plays the round: every match without the
 // user's team is simulated, then the hub opens the match-day panel, or moves on
 // when the user's team has no match here.
-class Playoffs : public sk::Behaviour {
+class Playoffs : public sk::Behaviour, public BracketPage {
   public:
     GroupsScriptable* gs = nullptr;  // authored
     bool finals = false;
@@ -46,15 +47,17 @@ class Playoffs : public sk::Behaviour {
     void Awake() override;
     void OnEnable() override;
 
-    void InitFourTeams();
-    void InitFiTeams(const std::array<std::int32_t, 8>& teams);
-    void InitWinners(const std::array<std::int32_t, 4>& teams);
-    void InitFinalTeams();
+    void InitFourTeams() override;
+    void InitFiTeams(const std::array<std::int32_t, 8>& teams) override;
+    void InitWinners(const std::array<std::int32_t, 4>& teams) override;
+    void InitFinalTeams() override;
     void OkButton();
     // Decides the user's pending match by simulation and sets the session's matchResult.
-    void SkipMatchButton();
+    void SkipMatchButton() override;
     // Hides the OK control when the page is opened only for viewing.
-    void IsItMenu(bool menu);
+    void IsItMenu(bool menu) override;
+    const std::array<std::int32_t, 16>& PlayoffTeams() const override { return playoffTeams; }
+    void StopEachFrame() override { SetEnabled(false); }
 
     bool isPlayerPlay() const { return isPlayerPlay_; }
     Finals* finalsSc() const;

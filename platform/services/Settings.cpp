@@ -22,6 +22,8 @@ constexpr std::string_view kAchievements = "achievements";
 constexpr std::string_view kWebPages = "webPages";
 // The local advertising provider's switch that makes every load fail.
 constexpr std::string_view kAdLoadsFail = "loadsFail";
+// Optional: {"signedIn": true|false}, signed in when absent.
+constexpr std::string_view kAchievementsService = "achievementsService";
 
 // What a string value must be beyond non-empty.
 enum class ValueKind { Text, WebAddress };
@@ -51,8 +53,9 @@ class Reader {
     void ReadRoot(const json& root) {
         if (!root.is_object()) return Problem("the top level is not a JSON object");
         for (const auto& item : root.items())
-            if (const std::string& key = item.key();
-                key != kAdvertising && key != kAchievements && key != kWebPages)
+            if (const std::string& key = item.key(); key != kAdvertising && key != kAchievements &&
+                                                     key != kWebPages &&
+                                                     key != kAchievementsService)
                 Problem("'" + key + "' is not a setting");
         if (const json* section = Section(root, kAdvertising)) {
             ReadStrings(*section, kAdvertising, kAdvertisingSettings, ValueKind::Text,
@@ -62,6 +65,9 @@ class Reader {
         if (const json* section = Section(root, kWebPages))
             ReadStrings(*section, kWebPages, kWebPageSettings, ValueKind::WebAddress);
         if (const json* section = Section(root, kAchievements)) ReadAchievements(*section);
+        if (root.contains(kAchievementsService))
+            if (const json* section = Section(root, kAchievementsService))
+                ReadAchievementsService(*section);
     }
 
     const std::vector<std::string>& problems() const { return problems_; }
@@ -112,6 +118,13 @@ class Reader {
         for (size_t i = 0; i < Settings::kAchievementCount; ++i)
             if (auto value = String(section, kAchievements, Settings::kAchievementNames[i]))
                 settings_.achievementIds[i] = std::move(*value);
+    }
+
+    void ReadAchievementsService(const json& section) {
+        for (const auto& item : section.items())
+            if (item.key() != "signedIn")
+                Problem(Path(kAchievementsService, item.key()) + " is not a setting");
+        ReadOptionalBool(section, kAchievementsService, "signedIn", settings_.achievementsSignedIn);
     }
 
     // A boolean member that may be left out (it then keeps its default).

@@ -49,6 +49,9 @@ class Settings {
     bool adLoadsFail = false;
     // Indexed like kAchievementNames; by default each id is its name.
     std::array<std::string, kAchievementCount> achievementIds = DefaultAchievementIds();
+    // Whether the local user is signed in to the achievements service; nothing is reported
+    // while not.
+    bool achievementsSignedIn = true;
     std::string storePage = "https://example.org/spotkick/store";
     std::string socialProfilePage = "https://example.org/spotkick/social";
     std::string videoChannelPage = "https://example.org/spotkick/videos";

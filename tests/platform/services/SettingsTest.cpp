@@ -214,4 +214,29 @@ TEST_F(SettingsFileTest, MissingFileCostsOneMessage) {
     EXPECT_EQ(s.storePage, Settings{}.storePage);
 }
 
+TEST_F(SettingsFileTest, TheAchievementsSignInIsOptionalAndTakenWhenGiven) {
+    struct Case {
+        const char* section;  // JSON of the section, or null for none
+        bool signedIn;
+        const char* says;  // part of the one message, or empty for none
+    };
+    const Case cases[] = {
+        {nullptr, true, ""},
+        {R"({"signedIn": false})", false, ""},
+        {R"({"signedIn": true})", true, ""},
+        {R"({"signedIn": "no"})", true, "'achievementsService.signedIn' is not true or false"},
+        {R"({"signed": false})", true, "'achievementsService.signed' is not a setting"},
+    };
+    for (const Case& c : cases) {
+        json file = GoodFile();
+        if (c.section) file["achievementsService"] = json::parse(c.section);
+        const Settings s = LoadText(file.dump());
+        EXPECT_EQ(s.achievementsSignedIn, c.signedIn) << (c.section ? c.section : "none");
+        if (*c.says)
+            EXPECT_NE(diagnostics_.str().find(c.says), std::string::npos) << diagnostics_.str();
+        else
+            EXPECT_EQ(diagnostics_.str(), "");
+    }
+}
+
 }  // namespace

@@ -1,0 +1,181 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "career/Achs.hpp"
+#include "career/LoadoutSc.hpp"
+#include "platform/render/OffscreenGl.hpp"
+#include "platform/services/Achievements.hpp"
+#include "platform/services/Clock.hpp"
+#include "platform/services/Storage.hpp"
+#include "platform/ui/UiDriver.hpp"
+#include "scenes/GameContent.hpp"
+#include "scenes/hub/HubScene.hpp"
+#include "scenes/hub/HubScreens.hpp"
+#include "state/GameManager.hpp"
+#include "tools/TempDirectory.hpp"
+
+namespace {
+
+// The hub scene as the game builds it, with a session in the group stage, drawn at 1280x720
+// in its main states; the pictures go to screenshots/ (hub, match_day, after_match, market,
+// achievements).
+class HubSceneTest : public OffscreenGl {
+  protected:
+    TempDirectory data{"hub-scene"};
+    std::unique_ptr<scenes::GameContent> content;
+    LoadoutSc* hub = nullptr;
+    GameManager* gm = nullptr;
+    std::unique_ptr<sk::UiDriver> driver;
+
+    void SetUp() override {
+        Open(1280, 720);
+        if (IsSkipped()) return;
+        sk::Storage::SetDataDirectory(data.Path());
+        sk::Clock::SetFixed(sk::DateTime::FromFields(2026, 6, 1, 18, 0, 0));
+        sk::AchievementService::SetCurrent(std::make_unique<sk::LocalAchievements>(
+            data / "achievements.json",
+            sk::LocalAchievements::LoadCatalogue(sk::LocalAchievements::DefaultCatalogueFile(),
+                                                 std::cerr),
+            true, std::cerr));
+        GameManager::manager.reset();
+        std::string error;
+        content = scenes::GameContent::Load(SPOTKICK_ASSET_DIR, error);
+        ASSERT_TRUE(content) << error;
+        scenes::CreateSessionState(world, *content);
+        gm = GameManager::manager.get();
+        gm->selectedCountry = 12;
+        gm->teamName = "Lions";
+        gm->cash = 1250;
+        gm->gem = 23;
+        gm->exp = 5400;
+        gm->currentRound = 3;
+        gm->continueTour = true;
+        gm->playedGames = 4;
+        gm->hak1 = true;
+        gm->saveDate1 = {sk::DateTime::FromFields(2026, 6, 1, 17, 41, 30).Ticks(),
+                         DateTimeKind::Local};
+        gm->tirCostLvl = 1;
+        gm->motUpLvl = 2;
+        gm->Save();  // the hub reloads the save when it opens in round 3
+        scenes::HubSceneBuilder (*content)(world);
+        hub = world.FindObjectOfType<LoadoutSc>();
+        ASSERT_NE(hub, nullptr);
+        driver = std::make_unique<sk::UiDriver>(world);
+        Frames(300);  // the wait cover goes after 1.5 s, the unlock notices after theirs
+    }
+    void TearDown() override {
+        world.Step(0.02f);
+        GameManager::manager.reset();
+        sk::AchievementService::SetCurrent(nullptr);
+        sk::Clock::UseSystem();
+        sk::Storage::ClearDataDirectory();
+        OffscreenGl::TearDown();
+    }
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) world.Step(0.02f);
+    }
+    // A click through the real input; it lands over the next two frames.
+    void Click(const std::string& path) {
+        ASSERT_TRUE(driver->Click("Hub/" + path)) << path;
+        Frames(2);
+    }
+    std::string Text(const std::string& path) {
+        return driver->TextOf("Hub/" + path).value_or("?");
+    }
+};
+
+TEST_F(HubSceneTest, TheHubAndItsPanelsThroughTheirControls) {
+    EXPECT_FALSE(driver->IsVisible("Hub/" + hub_panels_screen::kWait));
+    EXPECT_EQ(Text(hub_screen::kCash), "1250");
+    EXPECT_EQ(Text(hub_screen::kLevel), "4");
+    EXPECT_EQ(Text(hub_screen::kRoundName), "Group Stage Round 2");
+    EXPECT_EQ(Text(hub_screen::kMassagePrice), "160");
+    EXPECT_EQ(Text(hub_screen::kSpeechEffect), "+40 Motivation");
+    EXPECT_EQ(Text(hub_screen::kBallCount), "1");
+    EXPECT_EQ(Text(hub_screen::kBall1Text), "11:30 >");
+    Frame("hub");
+
+    // The massage through its control: paid, tiredness down, the message shown.
+    Click(hub_screen::kMassage);
+    EXPECT_EQ(Text(hub_panels_screen::kDialogueText), "-15 Tiredness");
+    EXPECT_EQ(Text(hub_screen::kCash), "1090");
+    Frame("hub_message");
+    Click(hub_panels_screen::kDialogueOk);
+    EXPECT_FALSE(driver->IsVisible("Hub/" + hub_panels_screen::kDialogue));
+
+    hub->MatchDay(12, 20);
+    Frames(1);
+    EXPECT_EQ(Text(match_day_screen::kPlayer1), "Lions");
+    EXPECT_EQ(Text(match_day_screen::kPlayer2), "COM");
+    Frame("match_day");
+    world.FindObjectOfType<LoadoutSc>()
+        ->gameObject()
+        .Find(match_day_screen::kPanel)
+        ->SetActive(false);
+
+    gm->matchResult = 1;
+    hub->AfterMatchValues();
+    Frames(1);
+    EXPECT_EQ(Text(after_match_screen::kResult), "You Win!");
+    EXPECT_EQ(Text(after_match_screen::kCash), "400");
+    Frame("after_match");
+    Click(after_match_screen::kContinue);
+    EXPECT_EQ(gm->currentRound, 4);
+    EXPECT_EQ(Text(hub_screen::kRoundName), "Group Stage Round 3");
+    // The standings after the round are shown; the way back leads to the hub.
+    EXPECT_TRUE(driver->IsVisible("Hub/Tours/Groups"));
+    Frame("hub_after_group_round");
+    Click("Tours/" + tours_back_screen::kBack);
+    EXPECT_FALSE(driver->IsVisible("Hub/Tours"));
+
+    Click(hub_screen::kMarket);
+    Click(market_screen::kRows[3] + "/Level1");
+    EXPECT_EQ(Text(market_screen::kDescription), "Tiredness -20 per Massage");
+    EXPECT_EQ(Text(market_screen::kPriceText), "5");
+    Frame("market");
+    Click(market_screen::kBuy);
+    EXPECT_EQ(gm->tirUpLvl, 1);
+    EXPECT_EQ(Text(market_screen::kGems), "26");  // 23 + 8 won - 5
+    Click(market_screen::kClose);
+
+    Click(hub_screen::kAchievements);
+    Frames(1);
+    EXPECT_TRUE(driver->IsVisible("Hub/" + achievements_screen::kPanel));
+    EXPECT_EQ(Text(achievements_screen::Row(2) + "/Title"), "First Match");
+    EXPECT_EQ(Text(achievements_screen::Row(2) + "/State"), "UNLOCKED");
+    EXPECT_EQ(Text(achievements_screen::Row(3) + "/State"), "LOCKED");
+    Frame("achievements");
+}
+
+TEST_F(HubSceneTest, WithNoBallLeftTheNextRoundShakesTheBallsAndOpensNothing) {
+    gm->hak2 = true;
+    gm->saveDate2 = gm->saveDate1;
+    Frames(1);
+    Click(hub_screen::kNextRound);
+    Frames(10);
+    EXPECT_FALSE(driver->IsVisible("Hub/" + hub_panels_screen::kNextRound));
+    gm->hak2 = false;
+    Frames(30);
+    Click(hub_screen::kNextRound);
+    Frames(20);
+    EXPECT_TRUE(driver->IsVisible("Hub/" + hub_panels_screen::kNextRound));
+    Frame("hub_next_round");
+    Frames(80);  // the banner's animation ends: the round's page opens
+    EXPECT_FALSE(driver->IsVisible("Hub/" + hub_panels_screen::kNextRound));
+    EXPECT_TRUE(hub->gameObject().Find("Tours")->activeSelf());
+}
+
+// A match abandoned earlier in the run: the next round's page opens, then the elimination panel.
+TEST_F(HubSceneTest, AfterAnAbandonedMatchTheNextRoundEndsTheTournament) {
+    gm->eliminated = true;
+    Click(hub_screen::kNextRound);
+    Frames(100);
+    EXPECT_TRUE(hub->gameObject().Find("Tours")->activeSelf());
+    EXPECT_TRUE(driver->IsVisible("Hub/" + hub_panels_screen::kEliminated));
+    EXPECT_FALSE(gm->continueTour);
+    Frame("hub_eliminated");
+}
+
+}  // namespace
