@@ -24,6 +24,7 @@
 #include "scenes/GameContent.hpp"
 #include "scenes/NoticeOverlay.hpp"
 #include "scenes/SceneRegistry.hpp"
+#include "scenes/autoplay/AutoplayBot.hpp"
 #include "scenes/match/MatchBot.hpp"
 #include "scenes/match/SquadPrefabs.hpp"
 #include "state/GameManager.hpp"
@@ -83,7 +84,7 @@ int Application::Run() {
     world_.LoadScene(options_.scene);
     const int code = options_.headless ? RunHeadless() : RunWindowed();
     // The bot is how scripts play whole matches: a lost save must not look like success.
-    if (code == kExitOk && options_.bot && SaveKeeper::failedSaves() > 0) {
+    if (code == kExitOk && (options_.bot || options_.autoplay) && SaveKeeper::failedSaves() > 0) {
         std::fprintf(stderr, "spotkick: %d save(s) failed; the last good save is kept\n",
                      SaveKeeper::failedSaves());
         return kExitNotSaved;
@@ -98,6 +99,19 @@ void Application::StartSession() {
             gm->playingTeam1 = (*options_.teams)[0];
             gm->playingTeam2 = (*options_.teams)[1];
         }
+    }
+    if (options_.autoplay) {
+        autoplay::Settings settings;
+        settings.tournaments = *options_.autoplay;
+        settings.team = options_.team.value_or(-1);
+        settings.skip = options_.skip;
+        settings.seed = options_.seed.value_or(0);
+        settings.teamsList = &content_->teamsList;
+        settings.print = [](const std::string& line) {
+            std::fprintf(stdout, "%s\n", line.c_str());
+            std::fflush(stdout);
+        };
+        autoplay::AddAutoplayBot(world_, settings);
     }
     if (options_.bot) {
         world_.BeginBuild();

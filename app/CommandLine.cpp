@@ -46,6 +46,9 @@ constexpr OptionInfo kOptions[] = {
     {"--scene", "N", "start in scene N (0 main menu, 1 hub, 2 match, 3 training)"},
     {"--teams", "A B", "the match's teams by number, 0 to 35, the player's first"},
     {"--bot", "", "a bot plays the player's side, printing every kick, the result and a hash"},
+    {"--autoplay", "N", "a bot plays N whole tournaments from the main menu, one line per event"},
+    {"--team", "T", "with --autoplay: choose team T (0 to 35, open), else a random open team"},
+    {"--skip", "", "with --autoplay: skip the knock-out matches instead of playing them"},
 };
 
 // How many values an option takes: one per word of its value's name.
@@ -94,6 +97,16 @@ std::string Apply(std::string_view name, std::string_view value, Options& o) {
         o.teams = std::array<int, 2>{*a, *b};
     } else if (name == "--bot") {
         o.bot = true;
+    } else if (name == "--autoplay") {
+        const auto n = ParseNumber<int>(value, 1, std::numeric_limits<int>::max());
+        if (!n) return bad();
+        o.autoplay = *n;
+    } else if (name == "--team") {
+        const auto n = ParseNumber<int>(value, 0, kTeamCount - 1);
+        if (!n) return bad();
+        o.team = *n;
+    } else if (name == "--skip") {
+        o.skip = true;
     }
     return {};
 }
@@ -143,6 +156,10 @@ ParseResult ParseOptions(std::span<const std::string> args) {
             return result;
         }
     }
+    const Options& o = result.options;
+    if ((o.team || o.skip) && !o.autoplay) result.error = "--team and --skip go with --autoplay";
+    if (o.autoplay && (o.bot || o.scene != 0))
+        result.error = "--autoplay starts from the main menu: no --bot or --scene with it";
     return result;
 }
 
@@ -164,7 +181,9 @@ std::string Usage() {
         text += left + std::string(o.help) + "\n";
     }
     text += "\nkeys: F11 full screen, F12 screenshot into the data directory\n";
-    text += "exit status: 0 done, 1 could not run, 2 bad command line, 3 a save failed (--bot)\n";
+    text +=
+        "exit status: 0 done, 1 could not run, 2 bad command line, 3 a save failed (--bot, "
+        "--autoplay)\n";
     return text;
 }
 

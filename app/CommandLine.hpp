@@ -25,7 +25,10 @@ struct Options {
     int scene = 0;           // the scene to start in
     // The match's two team numbers (the player's first), when a scene starts directly.
     std::optional<std::array<int, 2>> teams;
-    bool bot = false;  // a bot plays the user's side of the match and logs every kick
+    bool bot = false;             // a bot plays the user's side of the match and logs every kick
+    std::optional<int> autoplay;  // a bot plays this many whole tournaments
+    std::optional<int> team;      // the autoplay's team
+    bool skip = false;            // the autoplay skips the knock-out matches
 };
 
 struct ParseResult {
@@ -56,7 +59,7 @@ inline constexpr int kExitOk = 0;
 // The game could not run: no team records, no display, a screenshot that could not be written.
 inline constexpr int kExitFailure = 1;
 inline constexpr int kExitUsage = 2;
-// A bot run (--bot) in which a save failed or was held back: the old save is kept.
+// A bot run (--bot or --autoplay) in which a save failed or was held back: the old save is kept.
 inline constexpr int kExitNotSaved = 3;
 
 }  // namespace app

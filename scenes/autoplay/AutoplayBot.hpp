@@ -1,0 +1,90 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <random>
+#include <string>
+
+#include "platform/core/Behaviour.hpp"
+#include "platform/core/GameObject.hpp"
+
+namespace sk {
+class World;
+}
+class LoadoutSc;
+class MatchBot;
+class TeamsList;
+
+// Plays whole tournaments through the real scenes and controls, as a player would with the
+// mouse: the main menu (the age gate on a first launch), the team choice, the hub's next-round
+// control, the round's page and its OK or "Start", the match-day panel (the match played by a
+// MatchBot on the same lasting object, or skipped), the manager mode at speed 3, the after-match
+// panel, and the elimination or champion panel back to the menu. It prints one line per event
+// (AutoplayLines.hpp) and asks the main loop to end after the last tournament.
+//
+// The local clock follows game time from a fixed date, so the balls' recharge does not depend
+// on the wall clock: the same seed and options give the same lines.
+class AutoplayBot : public sk::Behaviour {
+  public:
+    int tournaments = 1;
+    int team = -1;  // the team to choose; -1 a random open one
+    bool skip = false;
+    std::uint64_t seed = 0;
+    const TeamsList* teamsList = nullptr;
+    std::function<void(const std::string&)> print;
+
+    void Start() override;
+    void LateUpdate() override;
+
+    int finishedTournaments() const { return ended_; }
+
+  private:
+    sk::World& World() const;
+    void Menu();
+    void Hub(LoadoutSc& hub);
+    void Match();
+    bool Click(const std::string& path);
+    bool Visible(const std::string& path) const;
+    void Print(const std::string& line) const;
+    // Team number of a flag name or short name as the pages show it; -1 if none.
+    int TeamNamed(const std::string& name) const;
+    void PrintBracket(LoadoutSc& hub);
+    void PrintMatch(LoadoutSc& hub);
+    void PrintTables() const;
+    void PrintState() const;
+    void WaitForBall();
+
+    std::mt19937_64 rng_;
+    MatchBot* matchBot_ = nullptr;
+    int cooldown_ = 0;  // frames until the next action (a click lands over two frames)
+    int started_ = 0;   // tournaments started
+    int ended_ = 0;     // tournaments ended (their end line printed)
+    int titles_ = 0;
+    int chosen_ = -1;        // the team chosen on the team page, before its start
+    int roundPrinted_ = -1;  // the round whose line is out
+    int bracketPrinted_ = -1;
+    bool settling_ = false;  // the after-match panel's continue was clicked
+    int settledRound_ = -1;
+    bool matchPrinted_ = false;
+    bool skipped_ = false;   // the user's pending knock-out match was skipped
+    bool speedSet_ = false;  // the manager mode's speed control pressed for this round
+    int opponent_ = -1;
+    int pendingReward_ = -1;   // the rewarded advertisement asked for; -1 none (interstitial)
+    bool rewardSeen_ = false;  // its reward was granted      // the match-day panel's other team
+};
+
+namespace autoplay {
+
+struct Settings {
+    int tournaments = 1;
+    int team = -1;
+    bool skip = false;
+    std::uint64_t seed = 0;
+    const TeamsList* teamsList = nullptr;
+    std::function<void(const std::string&)> print;
+};
+
+// A lasting object with the bot and the MatchBot that plays its matches.
+AutoplayBot& AddAutoplayBot(sk::World& world, const Settings& settings);
+
+}  // namespace autoplay
