@@ -24,7 +24,6 @@
 #include "scenes/GameContent.hpp"
 #include "scenes/NoticeOverlay.hpp"
 #include "scenes/SceneRegistry.hpp"
-#include "scenes/autoplay/AutoplayBot.hpp"
 #include "scenes/match/MatchBot.hpp"
 #include "scenes/match/SquadPrefabs.hpp"
 #include "state/GameManager.hpp"
@@ -82,7 +81,8 @@ int Application::Run() {
     world_.EndBuild();
     StartSession();
     world_.LoadScene(options_.scene);
-    const int code = options_.headless ? RunHeadless() : RunWindowed();
+    int code = options_.headless ? RunHeadless() : RunWindowed();
+    if (code == kExitOk && autoplay_ && autoplay_->failed()) code = kExitFailure;
     // The bot is how scripts play whole matches: a lost save must not look like success.
     if (code == kExitOk && (options_.bot || options_.autoplay) && SaveKeeper::failedSaves() > 0) {
         std::fprintf(stderr, "spotkick: %d save(s) failed; the last good save is kept\n",
@@ -111,7 +111,7 @@ void Application::StartSession() {
             std::fprintf(stdout, "%s\n", line.c_str());
             std::fflush(stdout);
         };
-        autoplay::AddAutoplayBot(world_, settings);
+        autoplay_ = &autoplay::AddAutoplayBot(world_, settings);
     }
     if (options_.bot) {
         world_.BeginBuild();

@@ -4,6 +4,7 @@
 
 #include "app/CommandLine.hpp"
 #include "platform/core/World.hpp"
+#include "scenes/autoplay/AutoplayBot.hpp"
 
 namespace sk {
 class Renderer;
@@ -52,6 +53,7 @@ class Application {
     std::unique_ptr<sk::Window> window_;
     std::unique_ptr<sk::Renderer> renderer_;
     int framesRun_ = 0;
+    sk::Ref<AutoplayBot> autoplay_;  // with --autoplay
 };
 
 }  // namespace app

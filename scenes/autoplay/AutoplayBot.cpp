@@ -1,5 +1,7 @@
 #include "scenes/autoplay/AutoplayBot.hpp"
 
+#include <cstdio>
+
 #include "career/LoadoutSc.hpp"
 #include "career/RoundTable.hpp"
 #include "platform/core/Time.hpp"
@@ -83,6 +85,11 @@ void AutoplayBot::LateUpdate() {
         }
         return;
     }
+    // The rating prompt (over the match's end panel or the menu): asked never again.
+    if (Visible("RateUs/" + scenes::ratescreen::kNever)) {
+        Click("RateUs/" + scenes::ratescreen::kNever);
+        return;
+    }
     switch (World().activeScene()) {
         case SceneIndex(Scene::MainMenu):
             Menu();
@@ -101,10 +108,6 @@ void AutoplayBot::LateUpdate() {
 void AutoplayBot::Menu() {
     if (Visible("AgeGate/" + scenes::agescreen::kOk)) {
         Click("AgeGate/" + scenes::agescreen::kOk);
-        return;
-    }
-    if (Visible("RateUs/" + scenes::ratescreen::kNever)) {
-        Click("RateUs/" + scenes::ratescreen::kNever);
         return;
     }
     if (Visible(kMenu + "Champions/" + scenes::champions_ui::kClose)) {
@@ -132,6 +135,7 @@ void AutoplayBot::Menu() {
         if (team >= 0) pick = team;
         if (!Click(teams + scenes::TeamCell(pick) + "/Button")) {
             std::fprintf(stderr, "spotkick: team %d is not open\n", pick);
+            failed_ = true;
             sk::Device::Quit();
             return;
         }

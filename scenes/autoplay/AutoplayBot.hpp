@@ -37,6 +37,8 @@ class AutoplayBot : public sk::Behaviour {
     void LateUpdate() override;
 
     int finishedTournaments() const { return ended_; }
+    // The run could not go on as asked (the team to choose is not open).
+    bool failed() const { return failed_; }
 
   private:
     sk::World& World() const;
@@ -69,6 +71,7 @@ class AutoplayBot : public sk::Behaviour {
     bool skipped_ = false;   // the user's pending knock-out match was skipped
     bool speedSet_ = false;  // the manager mode's speed control pressed for this round
     int opponent_ = -1;
+    bool failed_ = false;
     int pendingReward_ = -1;   // the rewarded advertisement asked for; -1 none (interstitial)
     bool rewardSeen_ = false;  // its reward was granted      // the match-day panel's other team
 };
