@@ -4,6 +4,7 @@
 #include "match/AudioManager.hpp"
 #include "match/CameraController.hpp"
 #include "match/HudIO.hpp"
+#include "match/HudScreen.hpp"
 #include "match/ScoreManager.hpp"
 #include "match/Speeker.hpp"
 #include "match/TeamController.hpp"
@@ -80,7 +81,7 @@ void MatchScript::Start() {
 
 void MatchScript::InitHud(const TeamsScriptable& record1, const TeamsScriptable& record2) {
     hudIO->ShootedBall();
-    if (sk::GameObject* b = hudIO->gameObject().Find("Shooter/PowerButton"))
+    if (sk::GameObject* b = hudIO->gameObject().Find(hud_ui::kPowerButton))
         powerButton = b->GetComponent<PowerButton>();
     sk::Require(*this, powerButton, "powerButton (the HUD's Shooter/PowerButton)");
     // The line-up panel applies the saved shooting order to team 1 here,
