@@ -1,17 +1,9 @@
 #include "platform/core/WiringFault.hpp"
 
-#include <cxxabi.h>
-
 #include <cstdio>
 #include <cstdlib>
-#include <memory>
 #include <mutex>
 #include <set>
-#include <typeinfo>
-
-#include "platform/core/Component.hpp"
-#include "platform/core/GameObject.hpp"
-#include "platform/core/Transform.hpp"
 
 namespace sk {
 
@@ -20,13 +12,6 @@ namespace {
 WiringFaultHandler& Handler() {
     static WiringFaultHandler handler;
     return handler;
-}
-
-std::string TypeName(const std::type_info& type) {
-    int status = 0;
-    std::unique_ptr<char, decltype(&std::free)> name(
-        abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), &std::free);
-    return status == 0 && name ? std::string(name.get()) : std::string(type.name());
 }
 
 }  // namespace
@@ -53,13 +38,6 @@ WiringFaultHandler SetWiringFaultHandler(WiringFaultHandler handler) {
     WiringFaultHandler previous = std::move(Handler());
     Handler() = std::move(handler);
     return previous;
-}
-
-std::string Describe(const Component& component) {
-    std::string path = component.gameObject().name;
-    for (const Transform* t = component.gameObject().transform().parent(); t; t = t->parent())
-        path = t->gameObject().name + "/" + path;
-    return path + " (" + TypeName(typeid(component)) + ")";
 }
 
 }  // namespace sk
