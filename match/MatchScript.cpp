@@ -3,6 +3,7 @@
 #include "career/AdMobAds.hpp"
 #include "match/AudioManager.hpp"
 #include "match/CameraController.hpp"
+#include "match/DirectorMarks.hpp"
 #include "match/HudIO.hpp"
 #include "match/HudScreen.hpp"
 #include "match/ScoreManager.hpp"
@@ -50,11 +51,11 @@ void MatchScript::Start() {
     tribunManager = sk::FindObjectOfType<TribunManager>();
     audioManager = sk::FindObjectOfType<AudioManager>();
     swipeTrail = GetComponent<SwipeTrail>();
-    kickSetup.shooterCenterR = gameObject().Find("ShooterCenterR");
-    kickSetup.shooterCenterL = gameObject().Find("ShooterCenterL");
-    kickSetup.shooterBorn = gameObject().Find("ShooterBorn");
-    kickSetup.gkCenter = gameObject().Find("GKCenter");
-    kickSetup.gkWait = gameObject().Find("GKWait");
+    kickSetup.shooterCenterR = gameObject().Find(director_marks::kShooterCenterR);
+    kickSetup.shooterCenterL = gameObject().Find(director_marks::kShooterCenterL);
+    kickSetup.shooterBorn = gameObject().Find(director_marks::kShooterBorn);
+    kickSetup.gkCenter = gameObject().Find(director_marks::kGkCenter);
+    kickSetup.gkWait = gameObject().Find(director_marks::kGkWait);
     goalPostCont = sk::FindObjectOfType<GoalPostCont>();
     if (!Wired()) return;
     swipeTrail->SwitchTrail(false);
@@ -83,7 +84,7 @@ void MatchScript::InitHud(const TeamsScriptable& record1, const TeamsScriptable&
     hudIO->ShootedBall();
     if (sk::GameObject* b = hudIO->gameObject().Find(hud_ui::kPowerButton))
         powerButton = b->GetComponent<PowerButton>();
-    sk::Require(*this, powerButton, "powerButton (the HUD's Shooter/PowerButton)");
+    sk::Require(*this, powerButton, "powerButton (the HUD's " + hud_ui::kPowerButton + ")");
     // The line-up panel applies the saved shooting order to team 1 here,
     // before the players are lined up.
     hudIO->MatchAwakeTeams(*team1, *team2, record1, record2);
@@ -106,11 +107,14 @@ bool MatchScript::Wired() const {
     ok &= sk::Require(*this, audioManager, "audioManager (the scene's AudioManager)");
     ok &= sk::Require(*this, goalPostCont, "goalPostCont (the goal's GoalPostCont)");
     ok &= sk::Require(*this, swipeTrail, "swipeTrail (a SwipeTrail beside it)");
-    ok &= sk::Require(*this, kickSetup.shooterCenterR, "ShooterCenterR (a child mark)");
-    ok &= sk::Require(*this, kickSetup.shooterCenterL, "ShooterCenterL (a child mark)");
-    ok &= sk::Require(*this, kickSetup.shooterBorn, "ShooterBorn (a child mark)");
-    ok &= sk::Require(*this, kickSetup.gkCenter, "GKCenter (a child mark)");
-    ok &= sk::Require(*this, kickSetup.gkWait, "GKWait (a child mark)");
+    ok &= sk::Require(*this, kickSetup.shooterCenterR,
+                      director_marks::kShooterCenterR + " (a child mark)");
+    ok &= sk::Require(*this, kickSetup.shooterCenterL,
+                      director_marks::kShooterCenterL + " (a child mark)");
+    ok &=
+        sk::Require(*this, kickSetup.shooterBorn, director_marks::kShooterBorn + " (a child mark)");
+    ok &= sk::Require(*this, kickSetup.gkCenter, director_marks::kGkCenter + " (a child mark)");
+    ok &= sk::Require(*this, kickSetup.gkWait, director_marks::kGkWait + " (a child mark)");
     return ok;
 }
 
