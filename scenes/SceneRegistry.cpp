@@ -2,6 +2,7 @@
 
 #include "scenes/GameContent.hpp"
 #include "scenes/match/MatchScene.hpp"
+#include "scenes/training/TrainingScene.hpp"
 #include "state/GameManager.hpp"
 
 namespace scenes {
@@ -18,6 +19,7 @@ void RegisterAll(sk::World& world, GameContent& content) {
         match(w);
     });
     world.RegisterScene(kCareerHub, match);
+    world.RegisterScene(kTraining, TrainingSceneBuilder(content));
 }
 
 }  // namespace scenes

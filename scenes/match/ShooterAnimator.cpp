@@ -75,7 +75,7 @@ Clip PrepareStance() {
     return b.Build();
 }
 
-Clip KickRight() {
+Clip MakeKickRight() {
     auto kick =
         CopyClip(*sk::HumanoidClips::Kick(sk::HumanoidClips::Side::Right), "KickRight", false);
     kick->AddEvent({"GkTimingAnim", 0.f, 0, {}, ShooterKickTiming::kKeeperDive});
@@ -213,7 +213,7 @@ std::shared_ptr<sk::AnimatorController> Build() {
     const int lineUp = c->AddLayer("LineUp", 0.f);
 
     const Clip idle = sk::HumanoidClips::Idle();
-    const Clip kickRight = KickRight();
+    const Clip kickRight = ShooterKickClip();
     const Clip kickLeft = sk::ClipBuilder::Mirrored(*kickRight, "KickLeft");
     // Reactions start where the kick left the body (it ends a step forward).
     const sk::Vector3 afterKick = Flat(HipsShiftAtEnd(*kickRight));
@@ -226,7 +226,7 @@ std::shared_ptr<sk::AnimatorController> Build() {
                 TravellingClip(*sk::HumanoidClips::Walk(), "WalkUp", 3, {0, 0, kWalkSpeed}))
         .AddBehaviour<PrepareShootSMB>();
     c->AddState(base, "WalkEnd", idle);
-    c->AddState(base, "Prepare", PrepareStance());
+    c->AddState(base, "Prepare", ShooterStanceClip());
     c->AddState(base, "KickRight", kickRight);
     c->AddState(base, "KickLeft", kickLeft);
     c->AddState(base, "Happy0", after(sk::HumanoidClips::Celebrate(), "Celebrate"));
@@ -279,6 +279,16 @@ std::shared_ptr<sk::AnimatorController> Build() {
 }
 
 }  // namespace
+
+std::shared_ptr<const sk::AnimationClip> ShooterKickClip() {
+    static const Clip clip = MakeKickRight();
+    return clip;
+}
+
+std::shared_ptr<const sk::AnimationClip> ShooterStanceClip() {
+    static const Clip clip = PrepareStance();
+    return clip;
+}
 
 std::shared_ptr<const sk::AnimatorController> ShooterAnimatorController() {
     static const std::shared_ptr<const sk::AnimatorController> controller = Build();
