@@ -38,7 +38,7 @@ constexpr Color kBallDark{0.1f, 0.1f, 0.12f, 1.f};
 
 // The goal in every picture: posts, bar and where the aim lies (its top left).
 constexpr float kGoalLeft = 28.f, kGoalRight = 228.f, kGoalBottom = 44.f, kGoalTop = 150.f;
-constexpr Vector2 kAim{62.f, 124.f};
+constexpr Vector2 kAim{92.f, 126.f};
 constexpr Vector2 kBall{128.f, 18.f};
 
 class Canvas {
@@ -120,16 +120,18 @@ void AimLine(Canvas& c) {
     });
 }
 
-// A fingertip touching at `tip`, the hand coming from below right; `lift`
-// raises it off the screen (pixels).
+// A fingertip touching at `tip`, the hand coming from below left, clear of
+// the aiming line (which runs down to the right); `lift` raises it off the
+// screen (pixels).
 void Finger(Canvas& c, Vector2 tip, float lift) {
-    const Vector2 t = tip + Vector2{6.f, -10.f + lift};
-    const Vector2 base = t + Vector2{46.f, -74.f};
-    c.Fill(kSkinShade, [=](Vector2 p) { return Segment(p, t, base, 26.f); });
-    c.Fill(kSkin, [=](Vector2 p) { return Segment(p, t + Vector2{-1.f, 1.f}, base, 22.f); });
-    c.Fill(kSkin, [=](Vector2 p) { return Disc(p, base + Vector2{16.f, -6.f}, 28.f); });
+    const Vector2 t = tip + Vector2{-4.f, -8.f + lift};
+    const Vector2 base = t + Vector2{-30.f, -70.f};
+    c.Fill(kSkinShade, [=](Vector2 p) { return Segment(p, t, base, 22.f); });
+    c.Fill(kSkin, [=](Vector2 p) { return Segment(p, t + Vector2{0.5f, 1.f}, base, 18.f); });
+    c.Fill(kSkinShade, [=](Vector2 p) { return Disc(p, base + Vector2{-10.f, -14.f}, 25.f); });
+    c.Fill(kSkin, [=](Vector2 p) { return Disc(p, base + Vector2{-10.f, -14.f}, 23.f); });
     c.Fill(kNail, [=](Vector2 p) {
-        return Segment(p, t + Vector2{2.f, -1.f}, t + Vector2{7.f, -9.f}, 8.f);
+        return Segment(p, t + Vector2{-1.f, -1.f}, t + Vector2{-4.f, -8.f}, 7.f);
     });
 }
 
@@ -161,9 +163,9 @@ std::shared_ptr<sk::Texture> DrawRelease() {
     const Vector2 flight = kAim + Vector2{8.f, -10.f};
     c.Fill(kBallDark, [=](Vector2 p) { return Disc(p, flight, 8.f); });
     c.Fill(Color::White(), [=](Vector2 p) { return Disc(p, flight, 6.5f); });
-    Finger(c, kAim + Vector2{60.f, 0.f}, 26.f);
+    Finger(c, kAim + Vector2{-20.f, 0.f}, 30.f);
     // The lift: an arrow up beside the finger, and a tick.
-    const Vector2 a{214.f, 70.f}, b{214.f, 120.f};
+    const Vector2 a{132.f, 66.f}, b{132.f, 112.f};
     c.Fill(Color::White(), [=](Vector2 p) {
         return std::min({Segment(p, a, b, 6.f), Segment(p, b, b + Vector2{-12.f, -12.f}, 6.f),
                          Segment(p, b, b + Vector2{12.f, -12.f}, 6.f)});

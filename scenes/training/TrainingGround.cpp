@@ -41,9 +41,9 @@ struct Tree {
     float x, z, height;
 };
 constexpr Tree kTrees[] = {
-    {-34.f, 31.f, 9.f}, {-25.f, 34.f, 11.f}, {-16.f, 30.f, 8.5f}, {-8.f, 35.f, 12.f},
-    {1.f, 32.f, 10.f},  {9.f, 36.f, 11.5f},  {17.f, 31.f, 9.f},   {26.f, 34.f, 10.5f},
-    {35.f, 30.f, 8.f},  {-40.f, 40.f, 12.f}, {42.f, 39.f, 11.f},
+    {-44.f, 52.f, 11.f}, {-33.f, 58.f, 13.f}, {-24.f, 50.f, 10.f}, {-15.f, 56.f, 12.5f},
+    {-6.f, 51.f, 11.f},  {3.f, 59.f, 13.5f},  {11.f, 52.f, 10.5f}, {20.f, 57.f, 12.f},
+    {29.f, 50.f, 11.5f}, {38.f, 56.f, 13.f},  {47.f, 51.f, 10.f},
 };
 // Slalom poles along the edge of the box, either side of the spot (x, z).
 constexpr Vector2 kPoles[] = {{-9.f, -3.f}, {-9.f, 0.f}, {-9.f, 3.f},
@@ -109,9 +109,12 @@ void BuildTrees(sk::GameObject& root) {
     auto bark = Matte("Bark", nullptr, {0.3f, 0.22f, 0.15f, 1.f});
     auto leaves = Matte("Leaves", nullptr, {0.16f, 0.34f, 0.16f, 1.f});
     sk::MeshBuilder trunks, crowns;
+    // Each crown two overlapping balls of leaves, so no two trees look alike.
     for (const Tree& t : kTrees) {
-        trunks.AddCapsule({t.x, t.height * 0.25f, t.z}, 0.3f, t.height * 0.5f, 8);
-        crowns.AddSphere({t.x, t.height * 0.62f, t.z}, t.height * 0.3f, 12, 8);
+        trunks.AddCapsule({t.x, t.height * 0.3f, t.z}, 0.3f, t.height * 0.6f, 8);
+        crowns.AddSphere({t.x, t.height * 0.68f, t.z}, t.height * 0.22f, 12, 8);
+        crowns.AddSphere({t.x + t.height * 0.14f, t.height * 0.55f, t.z - 1.f}, t.height * 0.17f,
+                         12, 8);
     }
     trees.AddChild("Trunks").AddComponent<sk::MeshRenderer>(trunks.Build(), bark);
     trees.AddChild("Crowns").AddComponent<sk::MeshRenderer>(crowns.Build(), leaves);

@@ -58,9 +58,9 @@ void Burst(sk::GameObject& target) {
     auto& p = o.AddComponent<sk::ParticleSystem>();
     p.playOnAwake = false;
     p.looping = false;
-    p.duration = 0.2f;
-    p.emissionRate = 300.f;
-    p.maxParticles = 120;
+    p.duration = 0.25f;
+    p.emissionRate = 480.f;
+    p.maxParticles = 160;
     p.emitRadius = TargetLayout::kRadius * 0.6f;
     p.direction = {0.f, 0.3f, -1.f};
     p.spreadAngle = 70.f;
@@ -68,8 +68,8 @@ void Burst(sk::GameObject& target) {
     p.lifetimeMax = 1.2f;
     p.speedMin = 1.5f;
     p.speedMax = 4.f;
-    p.sizeMin = 0.06f;
-    p.sizeMax = 0.13f;
+    p.sizeMin = 0.09f;
+    p.sizeMax = 0.2f;
     p.startColors = {kGreen, Color::White(), {1.f, 0.9f, 0.3f, 1.f}};
     p.gravity = {0.f, -4.f, 0.f};
     p.drag = 1.5f;
