@@ -15,6 +15,7 @@
 #include "platform/render/Renderer.hpp"
 #include "platform/render/Screenshot.hpp"
 #include "platform/render/Window.hpp"
+#include "platform/services/AssetDirectory.hpp"
 #include "platform/services/Device.hpp"
 #include "platform/services/Storage.hpp"
 #include "platform/ui/EventSystem.hpp"
@@ -57,7 +58,7 @@ bool Application::Finished() const {
 
 int Application::Run() {
     std::string error;
-    content_ = scenes::GameContent::Load(SPOTKICK_ASSET_DIR, error);
+    content_ = scenes::GameContent::Load(sk::AssetDirectory::Assets(), error);
     if (!content_) {
         std::fprintf(stderr, "spotkick: %s\n", error.c_str());
         return kExitNoContent;

@@ -5,6 +5,8 @@
 #include <ostream>
 #include <set>
 
+#include "platform/services/AssetDirectory.hpp"
+
 namespace {
 
 using nlohmann::json;
@@ -121,5 +123,5 @@ std::optional<CommentaryText> LoadCommentary(const std::filesystem::path& file,
 }
 
 std::filesystem::path DefaultCommentaryFile() {
-    return std::filesystem::path(SPOTKICK_ASSET_DIR) / "commentary.json";
+    return sk::AssetDirectory::Assets() / "commentary.json";
 }

@@ -9,6 +9,8 @@
 #include <fstream>
 #include <iterator>
 
+#include "platform/services/AssetDirectory.hpp"
+
 namespace sk {
 namespace {
 // Latin letters of every team name, plus the punctuation and symbols the game's texts use.
@@ -120,6 +122,7 @@ std::string Font::FindFile(std::string_view fileName) {
     namespace fs = std::filesystem;
     std::vector<fs::path> dirs;
     if (const char* own = std::getenv("SPOTKICK_FONT_DIR")) dirs.emplace_back(own);
+    if (!AssetDirectory::Fonts().empty()) dirs.push_back(AssetDirectory::Fonts());
     const char* xdg = std::getenv("XDG_DATA_DIRS");
     const std::string list = xdg && *xdg ? xdg : "/usr/local/share:/usr/share";
     for (size_t start = 0; start <= list.size();) {

@@ -7,6 +7,7 @@
 #include <optional>
 #include <vector>
 
+#include "platform/services/AssetDirectory.hpp"
 #include "platform/services/Browser.hpp"
 
 namespace sk {
@@ -189,7 +190,7 @@ Settings Settings::Load(const std::filesystem::path& file, std::ostream& diagnos
 }
 
 std::filesystem::path Settings::DefaultFile() {
-    return std::filesystem::path(SPOTKICK_ASSET_DIR) / "settings.json";
+    return AssetDirectory::Assets() / "settings.json";
 }
 
 const Settings& Settings::Current() {
