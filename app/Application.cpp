@@ -25,6 +25,7 @@
 #include "scenes/match/SquadPrefabs.hpp"
 #include "scenes/training/TrainingBot.hpp"
 #include "state/GameManager.hpp"
+#include "state/Scene.hpp"
 
 namespace app {
 namespace {
@@ -75,7 +76,7 @@ int Application::Run() {
 }
 
 void Application::StartSession() {
-    if (options_.scene != scenes::kMainMenu) {
+    if (options_.scene != SceneIndex(Scene::MainMenu)) {
         scenes::CreateSessionState(world_, *content_);
         if (GameManager* gm = GameManager::manager.get(); gm && options_.teams) {
             gm->playingTeam1 = (*options_.teams)[0];

@@ -21,6 +21,7 @@
 #include "scenes/match/MatchBot.hpp"
 #include "scenes/match/SquadPrefabs.hpp"
 #include "state/GameManager.hpp"
+#include "state/Scene.hpp"
 
 namespace {
 
@@ -70,7 +71,7 @@ struct Match {
         bot->speed = 1;
         world->DontDestroyOnLoad(o);
         world->EndBuild();
-        world->LoadScene(scenes::kPenaltyMatch);
+        world->LoadScene(SceneIndex(Scene::PenaltyMatch));
         Step(2);
         director = sk::FindObjectOfType<MatchScript>();
     }

@@ -11,6 +11,7 @@
 #include "platform/ui/Image.hpp"
 #include "platform/ui/Text.hpp"
 #include "state/GameManager.hpp"
+#include "state/MatchResult.hpp"
 #include "state/TeamsScriptable.hpp"
 
 namespace {
@@ -82,7 +83,7 @@ void HudIO::ShowMatchResult(bool whichTeamWin) {
     GameManager* gm = GameManager::manager.get();
     if (gm) gm->playedGames += 1;
     if (matchEndT) matchEndT->text = whichTeamWin ? "You Win" : "You Lose";
-    if (gm) gm->matchResult = whichTeamWin ? 1 : 2;
+    if (gm) gm->matchResult = whichTeamWin ? MatchResult::kWon : MatchResult::kLost;
     if (matchScript) matchScript->MatchFinished(whichTeamWin);
     Show(uiObj, false);
 }
@@ -124,13 +125,13 @@ void HudIO::TimeScaleVal(int value) {
 }
 
 void HudIO::NextButton() {
-    if (GameManager* gm = GameManager::manager.get()) gm->LoadLevel(1);
+    if (GameManager* gm = GameManager::manager.get()) gm->LoadLevel(Scene::CareerHub);
 }
 
 void HudIO::ExitGame() {
     sk::Time::timeScale = 1.f;
     if (GameManager* gm = GameManager::manager.get()) {
         gm->eliminated = true;
-        gm->LoadLevel(0);
+        gm->LoadLevel(Scene::MainMenu);
     }
 }

@@ -2,13 +2,12 @@
 
 #include <algorithm>
 
-#include "menu/MenuScript.hpp"
 #include "platform/core/World.hpp"
 #include "platform/services/Device.hpp"
 #include "platform/services/Storage.hpp"
+#include "state/AgeGateHost.hpp"
 #include "state/save/PlayerData.hpp"
 #include "state/save/SaveFile.hpp"
-#include "tournament/GroupsScriptable.hpp"
 
 namespace {
 
@@ -194,18 +193,18 @@ void GameManager::NewGame() {
     // not start out eliminated at its first round.
     eliminated = false;
     for (int i = 0; i < kSquadShooters; ++i) savedFormation[i] = i;
-    LoadLevel(1);
+    LoadLevel(Scene::CareerHub);
 }
 
 void GameManager::NewDataCreate() {
-    LoadLevel(3);
+    LoadLevel(Scene::Training);
 }
 
 void GameManager::GiveTeamName(const std::string& name) {
     teamName = name;
 }
 
-void GameManager::LoadLevel(int whichScene) {
+void GameManager::LoadLevel(Scene whichScene) {
     if (loadingPrefab) loading = &sk::Instantiate(*loadingPrefab);
     sceneToLoad = whichScene;
     // Game time: the time scale stretches or shrinks this second.
@@ -213,7 +212,7 @@ void GameManager::LoadLevel(int whichScene) {
 }
 
 void GameManager::LateLoadScene() {
-    sk::SceneManager::LoadScene(sceneToLoad);
+    sk::SceneManager::LoadScene(SceneIndex(sceneToLoad));
 }
 
 void GameManager::CreateAdMob() {
@@ -221,5 +220,5 @@ void GameManager::CreateAdMob() {
 }
 
 void GameManager::AskForAge() {
-    if (MenuScript* menu = sk::FindObjectOfType<MenuScript>()) menu->GetAge();
+    if (AgeGateHost* menu = sk::FindObjectOfType<AgeGateHost>()) menu->GetAge();
 }

@@ -6,10 +6,12 @@
 
 #include "platform/core/Behaviour.hpp"
 #include "platform/core/Prefab.hpp"
+#include "state/MatchResult.hpp"
+#include "state/Scene.hpp"
 #include "state/TeamsScriptable.hpp"
+#include "state/TournamentProgress.hpp"
 #include "state/save/DateTime.hpp"
 
-class GroupsScriptable;
 struct PlayerData;
 
 // The session state: the one behaviour that outlives every scene. It owns the
@@ -25,7 +27,7 @@ class GameManager : public sk::Behaviour {
     // Authored.
     const sk::Prefab* loadingPrefab = nullptr;
     const sk::Prefab* admobP = nullptr;
-    GroupsScriptable* gs = nullptr;
+    TournamentProgress* gs = nullptr;  // the run's GroupsScriptable
 
     // Saved with the game.
     std::string teamName;
@@ -68,7 +70,7 @@ class GameManager : public sk::Behaviour {
     bool firstTime = false;
     std::int32_t playingTeam1 = 0;
     std::int32_t playingTeam2 = 1;
-    std::int32_t matchResult = 0;  // 1 the user won, 2 lost, 0 a draw
+    std::int32_t matchResult = MatchResult::kDraw;
 
     void Awake() override;
 
@@ -77,7 +79,7 @@ class GameManager : public sk::Behaviour {
     void NewGame();
     void NewDataCreate();
     void GiveTeamName(const std::string& name);
-    void LoadLevel(int whichScene);
+    void LoadLevel(Scene whichScene);
     void CreateAdMob();
 
     // The save record with this session's values (what Save writes).
@@ -91,5 +93,5 @@ class GameManager : public sk::Behaviour {
 
     sk::Ref<sk::GameObject> loading;
     sk::Ref<sk::GameObject> admob;
-    int sceneToLoad = 0;
+    Scene sceneToLoad = Scene::MainMenu;
 };

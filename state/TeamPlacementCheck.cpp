@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "tournament/GroupSchedule.hpp"
-#include "tournament/GroupsScriptable.hpp"
+#include "state/GroupSchedule.hpp"
+#include "state/TournamentProgress.hpp"
 
 namespace {
 
-using GS = GroupsScriptable;
+using GS = TournamentProgress;
 
 constexpr char kGroupLetters[] = "ABCDEF";
 

@@ -9,6 +9,7 @@
 #include "platform/physics/CapsuleCollider.hpp"
 #include "platform/ui/Text.hpp"
 #include "state/GameManager.hpp"
+#include "state/Scene.hpp"
 #include "training/TrainingBall.hpp"
 #include "training/TrainingPlayer.hpp"
 
@@ -31,9 +32,6 @@ constexpr StepLine kStepTexts[] = {
     {1, "Hit the targets!"},
     {3, "Well done"},
 };
-
-// The main menu's scene number, where the training ends.
-constexpr int kMainMenuScene = 0;
 
 // The illustration's trigger for each aiming step, from step -4.
 constexpr const char* kTeachTriggers[] = {"teach1", "teach2", "teach3"};
@@ -100,7 +98,7 @@ void TrainingManager::Tutorials(int num) {
             // Saved first: the scene change takes a second and the run may end before it.
             if (GameManager* gm = GameManager::manager.get()) {
                 gm->Save();
-                gm->LoadLevel(kMainMenuScene);
+                gm->LoadLevel(Scene::MainMenu);
             }
             break;
         default:

@@ -20,6 +20,7 @@
 #include "scenes/match/GoalBuilder.hpp"
 #include "scenes/match/KickWatch.hpp"
 #include "state/GameManager.hpp"
+#include "state/MatchResult.hpp"
 
 namespace {
 
@@ -175,7 +176,8 @@ void MatchBot::LogResult(MatchScript& director) {
     if (!resultLogged_) {
         resultLogged_ = true;
         const GameManager* gm = GameManager::manager.get();
-        const bool won = gm ? gm->matchResult == 1 : director.team1Goals() > director.team2Goals();
+        const bool won = gm ? gm->matchResult == MatchResult::kWon
+                            : director.team1Goals() > director.team2Goals();
         if (print)
             print(std::string("result ") + (won ? "win " : "lose ") +
                   std::to_string(director.team1Goals()) + "-" +

@@ -10,8 +10,8 @@
 #include "platform/ui/Button.hpp"
 #include "platform/ui/Slider.hpp"
 #include "platform/ui/UiDriver.hpp"
-#include "scenes/SceneRegistry.hpp"
 #include "scenes/match/GoalBuilder.hpp"
+#include "state/Scene.hpp"
 #include "training/TrainingBall.hpp"
 #include "training/TrainingLobut.hpp"
 #include "training/TrainingManager.hpp"
@@ -54,7 +54,8 @@ void TrainingBot::Say(const std::string& line) const {
 
 void TrainingBot::LateUpdate() {
     sk::World& world = *gameObject().world();
-    if (left_ && !done_ && !world.sceneLoadPending() && world.activeScene() == scenes::kMainMenu) {
+    if (left_ && !done_ && !world.sceneLoadPending() &&
+        world.activeScene() == SceneIndex(Scene::MainMenu)) {
         done_ = true;
         if (quitWhenDone) sk::Device::Quit();
     }

@@ -23,6 +23,7 @@
 #include "scenes/match/MatchBot.hpp"
 #include "scenes/match/SquadPrefabs.hpp"
 #include "state/GameManager.hpp"
+#include "state/Scene.hpp"
 #include "state/save/TempDirectory.hpp"
 
 // The real match scene (scene 2) as the game starts it directly: the run's
@@ -82,7 +83,7 @@ class MatchSceneTest : public ::testing::Test {
         gm->playingTeam2 = team2;
         bot->seed = seed;
         bot->idleKicks = std::move(idleKicks);
-        world->LoadScene(scenes::kPenaltyMatch);
+        world->LoadScene(SceneIndex(Scene::PenaltyMatch));
         // The scene is built at the end of the first frame and starts in the second.
         world->Step(kFrame);
         world->Step(kFrame);

@@ -181,9 +181,9 @@ TEST_F(GameManagerTest, SceneChangesWaitOneSecondOfGameTimeAndTwoCallsLoadTheLat
     sk::Prefab overlay{"Loading", [&](sk::GameObject& o) { o.AddComponent<Counted>(&overlays); }};
     GameManager& gm = BuildMenuScene();
     gm.loadingPrefab = &overlay;
-    gm.LoadLevel(3);
+    gm.LoadLevel(Scene::Training);
     Frames(25);  // half a second
-    gm.LoadLevel(1);
+    gm.LoadLevel(Scene::CareerHub);
     EXPECT_EQ(overlays, 2);
     Frames(26);  // first delayed load fires: scene named by the later call
     EXPECT_EQ(built[1], 1);
@@ -193,7 +193,7 @@ TEST_F(GameManagerTest, SceneChangesWaitOneSecondOfGameTimeAndTwoCallsLoadTheLat
     EXPECT_EQ(world->activeScene(), 1);
 
     sk::Time::timeScale = 3.f;
-    gm.LoadLevel(2);
+    gm.LoadLevel(Scene::PenaltyMatch);
     Frames(17);  // 0.34 s of real time is a second of game time
     EXPECT_EQ(built[2], 1);
 }

@@ -5,9 +5,9 @@
 #include <set>
 #include <utility>
 
+#include "state/GroupSchedule.hpp"
 #include "state/TeamDataLoader.hpp"
 #include "tools/ShippedTeams.hpp"
-#include "tournament/GroupSchedule.hpp"
 #include "tournament/GroupsScriptable.hpp"
 
 namespace {

@@ -76,7 +76,7 @@ TEST_F(TrainingFlow, TheTutorialStepsOneByOneAsTheTableSays) {
         EXPECT_EQ(manager->swipeTrail->enabled(), !done);
         EXPECT_EQ(manager->trainingPlayer->shootsDone, done);
     }
-    EXPECT_EQ(world->activeScene(), scenes::kTraining);
+    EXPECT_EQ(world->activeScene(), SceneIndex(Scene::Training));
 }
 
 TEST_F(TrainingFlow, AStepOutsideTheTableChangesNothing) {
@@ -95,7 +95,7 @@ TEST_F(TrainingFlow, AStepOutsideTheTableChangesNothing) {
         EXPECT_TRUE(manager->swipeTrail->enabled());
         EXPECT_FALSE(manager->trainingPlayer->shootsDone);
         EXPECT_NE(SavedCash(), gm->cash);
-        EXPECT_EQ(world->activeScene(), scenes::kTraining);
+        EXPECT_EQ(world->activeScene(), SceneIndex(Scene::Training));
         manager->tutoNum = TrainingManager::kFirstStep;
     }
 }
@@ -142,10 +142,10 @@ TEST_F(TrainingFlow, TheLastStepSavesBeforeTheSceneChanges) {
     manager->NextBut();
     EXPECT_EQ(manager->tutoNum, TrainingManager::kLeaveStep);
     EXPECT_EQ(SavedCash(), 4321) << "saved at once, while the training is still up";
-    EXPECT_EQ(world->activeScene(), scenes::kTraining);
+    EXPECT_EQ(world->activeScene(), SceneIndex(Scene::Training));
     // The scene change follows a second later, to the main menu.
     Frames(70);
-    EXPECT_EQ(world->activeScene(), scenes::kMainMenu);
+    EXPECT_EQ(world->activeScene(), SceneIndex(Scene::MainMenu));
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "scenes/match/SquadPrefabs.hpp"
 #include "scenes/training/TrainingBot.hpp"
 #include "state/GameManager.hpp"
+#include "state/Scene.hpp"
 #include "state/save/TempDirectory.hpp"
 #include "training/TrainingManager.hpp"
 
@@ -62,7 +63,7 @@ class TrainingSceneTest : public ::testing::Test {
             world->DontDestroyOnLoad(o);
             world->EndBuild();
         }
-        world->LoadScene(scenes::kTraining);
+        world->LoadScene(SceneIndex(Scene::Training));
         // Built at the end of the first frame, started in the second.
         Frames(2);
         manager = sk::FindObjectOfType<TrainingManager>();

@@ -19,7 +19,10 @@ TEST_P(WholeTraining, TheBotHitsEveryTargetAndIsBackAtTheMenu) {
     bot->print = [&](const std::string& line) { lines.push_back(line); };
     // Nine steps read, three targets, a few balls: well under two minutes of game time.
     ASSERT_TRUE(RunUntil(
-        [&] { return world->activeScene() == scenes::kMainMenu && !world->sceneLoadPending(); },
+        [&] {
+            return world->activeScene() == SceneIndex(Scene::MainMenu) &&
+                   !world->sceneLoadPending();
+        },
         60 * 120));
     EXPECT_TRUE(bot->left());
     EXPECT_EQ(bot->hits(), 3);

@@ -4,7 +4,7 @@
 
 // Which slots of a group meet in each group round. kGroupSchedule[stage][group] holds
 // the two matches of that group in that stage, each as (first slot, second slot) of
-// GroupsScriptable::grp[group]. Stage 0 is "Stage 1". Every pair of slots meets once.
+// TournamentProgress::grp[group]. Stage 0 is "Stage 1". Every pair of slots meets once.
 struct SlotPair {
     int first;
     int second;
