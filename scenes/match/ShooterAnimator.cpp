@@ -214,7 +214,6 @@ std::shared_ptr<sk::AnimatorController> Build() {
 
     const Clip idle = sk::HumanoidClips::Idle();
     const Clip kickRight = ShooterKickClip();
-    const Clip kickLeft = sk::ClipBuilder::Mirrored(*kickRight, "KickLeft");
     // Reactions start where the kick left the body (it ends a step forward).
     const sk::Vector3 afterKick = Flat(HipsShiftAtEnd(*kickRight));
     auto after = [&](const Clip& clip, const char* name) {
@@ -227,8 +226,7 @@ std::shared_ptr<sk::AnimatorController> Build() {
         .AddBehaviour<PrepareShootSMB>();
     c->AddState(base, "WalkEnd", idle);
     c->AddState(base, "Prepare", ShooterStanceClip());
-    c->AddState(base, "KickRight", kickRight);
-    c->AddState(base, "KickLeft", kickLeft);
+    AddKickStates(*c, base);
     c->AddState(base, "Happy0", after(sk::HumanoidClips::Celebrate(), "Celebrate"));
     c->AddState(base, "Happy1", after(Airplane(), "Airplane"));
     c->AddState(base, "Happy2", after(FistPump(), "FistPump"));
@@ -248,16 +246,6 @@ std::shared_ptr<sk::AnimatorController> Build() {
     // No cross-fade: the figure is moved to the ball as the walk ends.
     c->AddTransition(base, "Walk", "WalkEnd").ExitTime(1.f);
     c->AddAnyStateTransition(base, "Prepare").If("Prepare").Duration(0.25f);
-    c->AddAnyStateTransition(base, "KickRight")
-        .If("Shoot")
-        .IfNot("isLeftFoot")
-        .CanTransitionToSelf(false)
-        .Duration(0.1f);
-    c->AddAnyStateTransition(base, "KickLeft")
-        .If("Shoot")
-        .If("isLeftFoot")
-        .CanTransitionToSelf(false)
-        .Duration(0.1f);
     for (const char* r : {"Happy0", "Happy1", "Happy2", "Sad0", "Sad1", "Sad2"}) {
         c->AddAnyStateTransition(base, r).If(r).CanTransitionToSelf(false).Duration(0.25f);
         auto& state = c->layer(base).states[c->layer(base).FindState(r)];
@@ -283,6 +271,22 @@ std::shared_ptr<sk::AnimatorController> Build() {
 std::shared_ptr<const sk::AnimationClip> ShooterKickClip() {
     static const Clip clip = MakeKickRight();
     return clip;
+}
+
+void AddKickStates(sk::AnimatorController& c, int layer) {
+    const Clip kickRight = ShooterKickClip();
+    c.AddState(layer, "KickRight", kickRight);
+    c.AddState(layer, "KickLeft", sk::ClipBuilder::Mirrored(*kickRight, "KickLeft"));
+    c.AddAnyStateTransition(layer, "KickRight")
+        .If("Shoot")
+        .IfNot("isLeftFoot")
+        .CanTransitionToSelf(false)
+        .Duration(0.1f);
+    c.AddAnyStateTransition(layer, "KickLeft")
+        .If("Shoot")
+        .If("isLeftFoot")
+        .CanTransitionToSelf(false)
+        .Duration(0.1f);
 }
 
 std::shared_ptr<const sk::AnimationClip> ShooterStanceClip() {

@@ -9,9 +9,8 @@
 #include "mechanics/PowerButton.hpp"
 #include "platform/core/Color.hpp"
 #include "platform/core/Math.hpp"
-#include "platform/core/World.hpp"
 #include "platform/render/Texture.hpp"
-#include "platform/render/TextureLibrary.hpp"
+#include "scenes/match/HudSprites.hpp"
 
 namespace scenes {
 namespace {
@@ -192,34 +191,19 @@ std::shared_ptr<sk::Texture> DrawBands() {
     return texture;
 }
 
-sk::Sprite Named(const std::string& name, std::shared_ptr<sk::Texture> (*draw)()) {
-    sk::TextureLibrary& library = sk::World::Current().GetSystem<sk::TextureLibrary>();
-    if (sk::Texture* made = library.Find(name)) {
-        sk::Sprite sprite;
-        sprite.name = name;
-        sprite.texture = made->id();
-        sprite.size = {static_cast<float>(made->width()), static_cast<float>(made->height())};
-        return sprite;
-    }
-    auto texture = draw();
-    texture->wrap = sk::Texture::Wrap::Clamp;
-    texture->mipmaps = false;
-    return library.Add(std::move(texture), name);
-}
-
 }  // namespace
 
 sk::Sprite HowToMarkSprite() {
-    return Named("howto/mark", DrawMark);
+    return LibrarySprite("howto/mark", DrawMark);
 }
 sk::Sprite HowToHoldSprite() {
-    return Named("howto/hold", DrawHold);
+    return LibrarySprite("howto/hold", DrawHold);
 }
 sk::Sprite HowToReleaseSprite() {
-    return Named("howto/release", DrawRelease);
+    return LibrarySprite("howto/release", DrawRelease);
 }
 sk::Sprite HowToBandsSprite() {
-    return Named("howto/bands", DrawBands);
+    return LibrarySprite("howto/bands", DrawBands);
 }
 
 }  // namespace scenes

@@ -1,6 +1,5 @@
 #include "scenes/training/TrainingAnimator.hpp"
 
-#include "platform/animation/ClipBuilder.hpp"
 #include "scenes/match/ShooterAnimator.hpp"
 
 namespace scenes {
@@ -12,22 +11,10 @@ std::shared_ptr<sk::AnimatorController> Build() {
     c->AddTrigger("Shoot");
     c->AddBool("isLeftFoot");
     const int base = c->AddLayer("Base");
-    const auto kickRight = ShooterKickClip();
     c->AddState(base, "Stance", ShooterStanceClip());
-    c->AddState(base, "KickRight", kickRight);
-    c->AddState(base, "KickLeft", sk::ClipBuilder::Mirrored(*kickRight, "KickLeft"));
+    AddKickStates(*c, base);
     // No cross-fade back: the figure is moved to the ball as it happens.
     c->AddAnyStateTransition(base, "Stance").If("Tra");
-    c->AddAnyStateTransition(base, "KickRight")
-        .If("Shoot")
-        .IfNot("isLeftFoot")
-        .CanTransitionToSelf(false)
-        .Duration(0.1f);
-    c->AddAnyStateTransition(base, "KickLeft")
-        .If("Shoot")
-        .If("isLeftFoot")
-        .CanTransitionToSelf(false)
-        .Duration(0.1f);
     return c;
 }
 

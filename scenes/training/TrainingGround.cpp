@@ -9,8 +9,8 @@
 #include "platform/render/MeshBuilder.hpp"
 #include "platform/render/MeshRenderer.hpp"
 #include "platform/render/ProceduralTextures.hpp"
-#include "scenes/match/FacingQuad.hpp"
 #include "scenes/match/GoalBuilder.hpp"
+#include "scenes/match/GroundQuad.hpp"
 #include "scenes/match/StadiumMaterials.hpp"
 #include "scenes/match/StadiumTextures.hpp"
 
@@ -49,19 +49,6 @@ constexpr Tree kTrees[] = {
 constexpr Vector2 kPoles[] = {{-9.f, -3.f}, {-9.f, 0.f}, {-9.f, 3.f},
                               {9.f, -3.f},  {9.f, 0.f},  {9.f, 3.f}};
 
-sk::MeshRenderer& Ground(sk::GameObject& parent, const std::string& name, Vector2 from, Vector2 to,
-                         Vector2 uvFrom, Vector2 uvTo, std::shared_ptr<sk::Material> material,
-                         float y = 0.f) {
-    sk::MeshBuilder mb;
-    AddFacingQuad(mb, {from.x, y, from.y}, {from.x, y, to.y}, {to.x, y, to.y}, {to.x, y, from.y},
-                  sk::kUp, uvFrom, uvTo);
-    auto mesh = mb.Build();
-    mesh->name = name;
-    auto& r = parent.AddChild(name).AddComponent<sk::MeshRenderer>(mesh, std::move(material));
-    r.castShadows = false;
-    return r;
-}
-
 Vector2 PitchUv(float x, float z) {
     return {(x + kPitchHalfWidth) / (2.f * kPitchHalfWidth), (kNearLine - z) / kPitchLength};
 }
@@ -69,8 +56,8 @@ Vector2 PitchUv(float x, float z) {
 void BuildGrass(sk::GameObject& root, const TrainingGroundAssets& assets) {
     sk::GameObject& grass = root.AddChild("Grass");
     const float w = kPitchHalfWidth;
-    Ground(grass, "PitchNearHalf", {-w, kHalfway}, {w, kNearLine}, PitchUv(-w, kHalfway),
-           PitchUv(w, kNearLine), Matte("TrainingPitch", assets.pitch));
+    GroundQuad(grass, "PitchNearHalf", {-w, kHalfway}, {w, kNearLine}, PitchUv(-w, kHalfway),
+               PitchUv(w, kNearLine), Matte("TrainingPitch", assets.pitch));
     // The plain grass sits a hair below the marked half so the two never fight.
     auto surround = Matte("TrainingSurround", assets.surround);
     const float g = kGrassHalfWidth;
@@ -83,8 +70,8 @@ void BuildGrass(sk::GameObject& root, const TrainingGroundAssets& assets) {
                             {"GrassLeft", {-g, kHalfway}, {-w, kNearLine}},
                             {"GrassRight", {w, kHalfway}, {g, kNearLine}}};
     for (const Strip& s : strips)
-        Ground(grass, s.name, s.from, s.to, s.from / kSurroundTile, s.to / kSurroundTile, surround,
-               -0.005f);
+        GroundQuad(grass, s.name, s.from, s.to, s.from / kSurroundTile, s.to / kSurroundTile,
+                   surround, -0.005f);
 }
 
 void BuildFence(sk::GameObject& root) {

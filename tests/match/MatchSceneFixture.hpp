@@ -21,10 +21,10 @@
 #include "scenes/GameContent.hpp"
 #include "scenes/SceneRegistry.hpp"
 #include "scenes/match/MatchBot.hpp"
-#include "scenes/match/SquadPrefabs.hpp"
 #include "state/GameManager.hpp"
 #include "state/Scene.hpp"
 #include "state/save/TempDirectory.hpp"
+#include "tools/ShippedContent.hpp"
 
 // The real match scene (scene 2) as the game starts it directly: the run's
 // content with its squads, a session state naming the two teams, the scene
@@ -35,12 +35,9 @@ class MatchSceneTest : public ::testing::Test {
     static constexpr float kFrame = 1.f / 60.f;
 
     static void SetUpTestSuite() {
-        const char* source = std::getenv("SPOTKICK_SOURCE_DIR");
-        ASSERT_NE(source, nullptr);
         std::string error;
-        content_ = scenes::GameContent::Load(std::filesystem::path(source) / "assets", error);
+        content_ = LoadShippedContent(error);
         ASSERT_NE(content_, nullptr) << error;
-        scenes::AddSquadPrefabs(*content_);
     }
     static void TearDownTestSuite() { content_.reset(); }
 

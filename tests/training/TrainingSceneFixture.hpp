@@ -17,11 +17,11 @@
 #include "platform/ui/EventSystem.hpp"
 #include "scenes/GameContent.hpp"
 #include "scenes/SceneRegistry.hpp"
-#include "scenes/match/SquadPrefabs.hpp"
 #include "scenes/training/TrainingBot.hpp"
 #include "state/GameManager.hpp"
 #include "state/Scene.hpp"
 #include "state/save/TempDirectory.hpp"
+#include "tools/ShippedContent.hpp"
 #include "training/TrainingManager.hpp"
 
 // The real training scene (scene 3) as the game starts it directly: the
@@ -33,12 +33,9 @@ class TrainingSceneTest : public ::testing::Test {
     static constexpr float kFrame = 1.f / 60.f;
 
     static void SetUpTestSuite() {
-        const char* source = std::getenv("SPOTKICK_SOURCE_DIR");
-        ASSERT_NE(source, nullptr);
         std::string error;
-        content_ = scenes::GameContent::Load(std::filesystem::path(source) / "assets", error);
+        content_ = LoadShippedContent(error);
         ASSERT_NE(content_, nullptr) << error;
-        scenes::AddSquadPrefabs(*content_);
     }
     static void TearDownTestSuite() { content_.reset(); }
 
