@@ -22,6 +22,7 @@
 #include "scenes/match/SquadPrefabs.hpp"
 #include "state/GameManager.hpp"
 #include "state/Scene.hpp"
+#include "tests/tools/TempDirectory.hpp"
 
 namespace {
 
@@ -41,13 +42,10 @@ scenes::GameContent& Content() {
     return *content;
 }
 
-// A data directory of its own for the session's save.
+// A data directory of its own for the session's save, removed at exit.
 const std::filesystem::path& DataDir() {
-    static const std::filesystem::path dir = [] {
-        std::string pattern = std::filesystem::temp_directory_path() / "spotkick-bench-XXXXXX";
-        return std::filesystem::path(::mkdtemp(pattern.data()) ? pattern : "");
-    }();
-    return dir;
+    static const TempDirectory dir{"bench"};
+    return dir.Path();
 }
 
 struct Match {

@@ -2,7 +2,6 @@
 
 #include <chrono>
 #include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -12,10 +11,10 @@
 #include "match/Speeker.hpp"
 #include "platform/core/World.hpp"
 #include "scenes/match/MatchSound.hpp"
+#include "tests/tools/TempDirectory.hpp"
 
 namespace {
 
-namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
 double MsSince(Clock::time_point start) {
@@ -23,11 +22,10 @@ double MsSince(Clock::time_point start) {
 }
 
 // A speech cache of its own, empty, so the first match speaks every line.
-fs::path FreshCache() {
-    const fs::path dir = fs::temp_directory_path() / "spotkick-bench-speech";
-    fs::remove_all(dir);
-    setenv("XDG_CACHE_HOME", dir.c_str(), 1);
-    return dir;
+// Removed at exit, after the match sound made on first use (hence destroyed first).
+void FreshCache() {
+    static const TempDirectory dir{"bench-speech"};
+    setenv("XDG_CACHE_HOME", dir.Path().c_str(), 1);
 }
 
 void WaitAll(const scenes::MatchSound& sound) {
@@ -48,7 +46,7 @@ void WaitLines(const Speeker& speeker) {
 // background work until every numbered sound and every spoken line is made
 // (the match may start long before: what is not ready is silent).
 void BM_FirstMatchSoundFromCold(benchmark::State& state) {
-    const fs::path cache = FreshCache();
+    FreshCache();
     for (auto _ : state) {
         sk::World world;
         const auto start = Clock::now();
@@ -59,7 +57,6 @@ void BM_FirstMatchSoundFromCold(benchmark::State& state) {
         WaitAll(sound);
         state.counters["all_ms"] = MsSince(start);
     }
-    fs::remove_all(cache);
 }
 
 // Every later match: the scene's share of the work on the game thread.
@@ -78,9 +75,9 @@ void BM_LaterMatchSoundBuild(benchmark::State& state) {
 
 // One line through the installed synthesizer, cold (no cached recording).
 void BM_SpeakOneLine(benchmark::State& state) {
-    const fs::path cache = fs::temp_directory_path() / "spotkick-bench-line";
+    const TempDirectory cache{"bench-line"};
     SpeechSynth::Options options;
-    options.cacheDirectory = cache;
+    options.cacheDirectory = cache.Path();
     SpeechSynth synth(options);
     if (!synth.available()) {
         state.SkipWithError("no speech synthesizer installed");
@@ -91,7 +88,6 @@ void BM_SpeakOneLine(benchmark::State& state) {
         const std::string line = "Goal number " + std::to_string(n++) + ", into the top corner!";
         benchmark::DoNotOptimize(synth.Speak(line, {}).Wait());
     }
-    fs::remove_all(cache);
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 
 #include "state/save/PlayerDataCodec.hpp"
 #include "state/save/SaveFile.hpp"
-#include "tests/state/save/TempDirectory.hpp"
+#include "tests/tools/TempDirectory.hpp"
 
 namespace {
 

@@ -1,5 +1,6 @@
 #include "match/MatchScript.hpp"
 
+#include "career/AdMobAds.hpp"
 #include "match/AudioManager.hpp"
 #include "match/CameraController.hpp"
 #include "match/HudIO.hpp"
@@ -273,6 +274,8 @@ void MatchScript::MatchFinished(bool whoWin) {
         sc->isShooted = true;
     }
     if (currentShooter) sk::Destroy(*currentShooter);
+    // The decisive kick has been reported, so the card covers no shot in progress.
+    if (AdMobAds::ads) AdMobAds::ads->ShowInterstitial();
 }
 
 void MatchScript::MatchEnd() {

@@ -9,29 +9,32 @@ void RandomAudio::Awake() {
 }
 
 void RandomAudio::Start() {
-    if (!source || source->playOnAwake) return;
+    if (!source || source->playOnAwake || clips.empty()) return;
     // The opening clip stays in the list: it may come round again.
-    const int i = DrawReady();
-    if (i < 0) return;
-    source->clip = clips[static_cast<size_t>(i)].Get();
-    source->Play();
+    pending_ = clips[Draw()];
+    PlayWhenMade();
 }
 
 void RandomAudio::Update() {
-    if (!source || clips.empty() || source->isPlaying()) return;
-    const int i = DrawReady();
-    if (i < 0) return;
-    lastPlayed = i;
-    source->clip = clips[static_cast<size_t>(i)].Get();
-    clips.erase(clips.begin() + i);
-    source->Play();
+    if (!source) return;
+    if (pending_) {
+        PlayWhenMade();
+        return;
+    }
+    if (clips.empty() || source->isPlaying()) return;
+    lastPlayed = static_cast<std::int32_t>(Draw());
+    pending_ = clips[static_cast<size_t>(lastPlayed)];
+    clips.erase(clips.begin() + lastPlayed);
+    PlayWhenMade();
 }
 
-int RandomAudio::DrawReady() {
-    std::vector<int> ready;
-    for (size_t i = 0; i < clips.size(); ++i)
-        if (clips[i].Ready()) ready.push_back(static_cast<int>(i));
-    if (ready.empty()) return -1;
-    std::uniform_int_distribution<size_t> pick(0, ready.size() - 1);
-    return ready[pick(random_)];
+size_t RandomAudio::Draw() {
+    return std::uniform_int_distribution<size_t>(0, clips.size() - 1)(random_);
+}
+
+void RandomAudio::PlayWhenMade() {
+    if (!pending_->Ready()) return;
+    source->clip = pending_->Get();
+    pending_.reset();
+    source->Play();
 }

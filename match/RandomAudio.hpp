@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <random>
 #include <vector>
 
@@ -10,7 +12,8 @@
 #include "platform/core/Object.hpp"
 
 // Background music or ambience: plays the clips of its list in random order,
-// each once, on its own source, then stays silent.
+// each once, on its own source, then stays silent. A clip still being made is
+// waited for (silence) rather than passed over.
 class RandomAudio : public sk::Behaviour {
   public:
     std::vector<ClipSlot> clips;
@@ -21,12 +24,16 @@ class RandomAudio : public sk::Behaviour {
     void Update() override;
 
   private:
-    // A uniform index among the clips that are made; -1 when none is yet.
-    int DrawReady();
+    // A uniform index into clips (not empty).
+    size_t Draw();
+    // Plays the drawn clip once it is made: the draws never look at which
+    // clips are ready, so their order is the same whichever thread is quicker.
+    void PlayWhenMade();
 
     sk::Ref<sk::AudioSource> source;
-    // Its own generator: when a background clip becomes ready depends on
-    // another thread, and drawing from the game's seeded one at such a moment
-    // would make seeded matches differ from run to run.
-    std::minstd_rand random_{std::random_device{}()};
+    std::optional<ClipSlot> pending_;  // drawn, not yet made
+    // Its own generator: a draw comes when the last clip ends, which with a
+    // sound card is on the card's clock, and drawing from the game's seeded
+    // one at such a moment would make seeded matches differ from run to run.
+    std::minstd_rand random_;
 };

@@ -10,10 +10,10 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
 #include <system_error>
 
+#include "platform/core/Fnv1a.hpp"
 #include "platform/services/Storage.hpp"
 
 extern char** environ;
@@ -22,21 +22,6 @@ namespace {
 
 // Bumped when the arguments below change, so old recordings are not reused.
 constexpr int kRecipeVersion = 1;
-
-// FNV-1a, 64 bits: the same name on every machine and every run.
-uint64_t Fnv1a(std::string_view bytes, uint64_t hash = 0xcbf29ce484222325ull) {
-    for (unsigned char c : bytes) {
-        hash ^= c;
-        hash *= 0x100000001b3ull;
-    }
-    return hash;
-}
-
-std::string Hex(uint64_t value) {
-    char out[17];
-    std::snprintf(out, sizeof out, "%016llx", static_cast<unsigned long long>(value));
-    return out;
-}
 
 }  // namespace
 
@@ -99,7 +84,9 @@ std::filesystem::path SpeechSynth::CachePath(const std::string& text,
     std::string key = std::to_string(kRecipeVersion) + '\n' + voice.language + '\n' +
                       std::to_string(voice.wordsPerMinute) + '\n' + std::to_string(voice.pitch) +
                       '\n' + text;
-    return options_.cacheDirectory / ("line-" + Hex(Fnv1a(key)) + ".wav");
+    sk::Fnv1a name;
+    name.Add(key);
+    return options_.cacheDirectory / ("line-" + name.Hex() + ".wav");
 }
 
 ClipSlot SpeechSynth::Speak(const std::string& text, const VoiceSettings& voice) {

@@ -70,14 +70,8 @@ void Speeker::Start() {
 
 void Speeker::Update() {
     if (currentLine_.empty()) return;
-    bool over;
-    if (lineHasSound_) {
-        over = !source || !source->isPlaying();
-    } else {
-        silentSecondsLeft_ -= sk::Time::unscaledDeltaTime;
-        over = silentSecondsLeft_ <= 0.f;
-    }
-    if (over) ShowSubtitle({});
+    secondsLeft_ -= sk::Time::unscaledDeltaTime;
+    if (secondsLeft_ <= 0.f) ShowSubtitle({});
 }
 
 void Speeker::FullyListed() {
@@ -168,17 +162,15 @@ void Speeker::MatchFinished() {
 
 void Speeker::SpeakTalk() {
     if (!playClip) return;
-    sk::AudioClipPtr recording = playClip->clip.Get();
-    lineHasSound_ = recording && source;
     if (source) {
-        if (lineHasSound_) {
-            source->clip = std::move(recording);
+        // A line whose recording is not made (yet) still cuts off the last one.
+        source->clip = playClip->clip.Get();
+        if (source->clip)
             source->Play();
-        } else {
-            source->Stop();  // a line without a recording still cuts off the last one
-        }
+        else
+            source->Stop();
     }
-    silentSecondsLeft_ = SubtitleSeconds(playClip->text);
+    secondsLeft_ = SubtitleSeconds(playClip->text);
     ShowSubtitle(playClip->text);
 }
 

@@ -12,8 +12,11 @@
 // The match commentator. Speaks one line before the first kick, before every
 // kick that can decide the shoot-out, after every goal and miss, and at the
 // end; a line of a kind never comes again until every line of that kind has
-// been heard. Each line is shown on the HUD's "Subtitle" label while it plays
-// (a line without a recording stays up for as long as its words take to say).
+// been heard. Each line is shown on the HUD's "Subtitle" label for as long as
+// its words take to say. That time comes from the text alone: whether a
+// recording is ready is up to the synthesizer's threads and the speech cache,
+// so a recording, when there is one, only plays, and a seeded match runs the
+// same with or without it.
 class Speeker : public sk::Behaviour {
   public:
     using Lines = std::vector<SpokenLine>;
@@ -38,8 +41,8 @@ class Speeker : public sk::Behaviour {
     Lines missAut;
     Lines missPost;
 
-    // Seconds a line without a recording stays on screen: a lead-in plus a
-    // share per word, about the pace of a quick commentator.
+    // Seconds a line stays on screen: a lead-in plus a share per word, about
+    // the pace of a quick commentator (and of the synthesizer's voice).
     static constexpr float kSubtitleLeadSeconds = 0.6f;
     static constexpr float kSecondsPerWord = 0.36f;
     static float SubtitleSeconds(const std::string& text);
@@ -78,6 +81,5 @@ class Speeker : public sk::Behaviour {
 
     sk::Ref<sk::Text> subtitle_;
     std::string currentLine_;
-    bool lineHasSound_ = false;
-    float silentSecondsLeft_ = 0.f;  // real seconds, like the sound it stands for
+    float secondsLeft_ = 0.f;  // real seconds, like the sound it stands for
 };

@@ -1,5 +1,7 @@
 #include "scenes/GameContent.hpp"
 
+#include "career/AdMobAds.hpp"
+#include "scenes/GameScreens.hpp"
 #include "scenes/LoadingOverlay.hpp"
 #include "state/GameManager.hpp"
 
@@ -15,7 +17,10 @@ std::unique_ptr<GameContent> GameContent::Load(const std::filesystem::path& asse
     std::unique_ptr<GameContent> content(new GameContent());
     content->teams = std::move(*loaded.assets);
     content->teamsList = TeamsList(content->teams.records);
-    content->loadingOverlay = LoadingOverlayPrefab();
+    if (!LoadGameScreens(assetDir, content->screens, error)) return nullptr;
+    content->loadingOverlay = LoadingOverlayPrefab(content->screens);
+    content->adMob =
+        sk::Prefab("AdMob", [](sk::GameObject& root) { root.AddComponent<AdMobAds>(); });
     return content;
 }
 
@@ -31,6 +36,7 @@ void CreateSessionState(sk::World& world, GameContent& content) {
     GameManager& gm = o.AddComponent<GameManager>();
     gm.gs = &content.groups;
     gm.loadingPrefab = &content.loadingOverlay;
+    gm.admobP = &content.adMob;
     world.EndBuild();
 }
 

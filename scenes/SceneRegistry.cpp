@@ -1,5 +1,6 @@
 #include "scenes/SceneRegistry.hpp"
 
+#include "scenes/AdCards.hpp"
 #include "scenes/GameContent.hpp"
 #include "scenes/match/MatchScene.hpp"
 #include "scenes/training/TrainingScene.hpp"
@@ -9,6 +10,7 @@
 namespace scenes {
 
 void RegisterAll(sk::World& world, GameContent& content) {
+    InstallAdProvider(world, content.teams);
     const sk::World::SceneBuilder match = MatchSceneBuilder(content);
     world.RegisterScene(SceneIndex(Scene::PenaltyMatch), match);
     // Until the main menu and the career hub are built, each stands in as a

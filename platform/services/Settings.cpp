@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <initializer_list>
 #include <iostream>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -19,6 +20,8 @@ using nlohmann::json;
 constexpr std::string_view kAdvertising = "advertising";
 constexpr std::string_view kAchievements = "achievements";
 constexpr std::string_view kWebPages = "webPages";
+// The local advertising provider's switch that makes every load fail.
+constexpr std::string_view kAdLoadsFail = "loadsFail";
 
 // What a string value must be beyond non-empty.
 enum class ValueKind { Text, WebAddress };
@@ -51,8 +54,11 @@ class Reader {
             if (const std::string& key = item.key();
                 key != kAdvertising && key != kAchievements && key != kWebPages)
                 Problem("'" + key + "' is not a setting");
-        if (const json* section = Section(root, kAdvertising))
-            ReadStrings(*section, kAdvertising, kAdvertisingSettings, ValueKind::Text);
+        if (const json* section = Section(root, kAdvertising)) {
+            ReadStrings(*section, kAdvertising, kAdvertisingSettings, ValueKind::Text,
+                        {kAdLoadsFail});
+            ReadOptionalBool(*section, kAdvertising, kAdLoadsFail, settings_.adLoadsFail);
+        }
         if (const json* section = Section(root, kWebPages))
             ReadStrings(*section, kWebPages, kWebPageSettings, ValueKind::WebAddress);
         if (const json* section = Section(root, kAchievements)) ReadAchievements(*section);
@@ -78,11 +84,13 @@ class Reader {
 
     template <size_t N>
     void ReadStrings(const json& section, std::string_view name, const StringSetting (&table)[N],
-                     ValueKind kind) {
+                     ValueKind kind, std::initializer_list<std::string_view> otherKeys = {}) {
         for (const auto& item : section.items()) {
             const std::string& key = item.key();
-            const bool known = std::any_of(std::begin(table), std::end(table),
-                                           [&](const StringSetting& s) { return s.key == key; });
+            const bool known =
+                std::any_of(std::begin(table), std::end(table),
+                            [&](const StringSetting& s) { return s.key == key; }) ||
+                std::find(otherKeys.begin(), otherKeys.end(), key) != otherKeys.end();
             if (!known) Problem(Path(name, key) + " is not a setting");
         }
         for (const StringSetting& s : table)
@@ -104,6 +112,17 @@ class Reader {
         for (size_t i = 0; i < Settings::kAchievementCount; ++i)
             if (auto value = String(section, kAchievements, Settings::kAchievementNames[i]))
                 settings_.achievementIds[i] = std::move(*value);
+    }
+
+    // A boolean member that may be left out (it then keeps its default).
+    void ReadOptionalBool(const json& section, std::string_view name, std::string_view key,
+                          bool& field) {
+        const auto it = section.find(key);
+        if (it == section.end()) return;
+        if (it->is_boolean())
+            field = it->get<bool>();
+        else
+            Problem(Path(name, key) + " is not true or false");
     }
 
     // A non-empty string member, or nothing (with the problem noted).

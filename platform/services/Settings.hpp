@@ -44,6 +44,9 @@ class Settings {
     std::string interstitialUnitId = "ca-app-pub-0000000000000000/0000000001";
     std::string rewardedUnitId = "ca-app-pub-0000000000000000/0000000002";
     std::string testDeviceId = "00000000000000000000000000000000";
+    // The game's own advertising provider fails every load, as a network with nothing to
+    // serve would ("advertising.loadsFail"; optional, false when left out).
+    bool adLoadsFail = false;
     // Indexed like kAchievementNames; by default each id is its name.
     std::array<std::string, kAchievementCount> achievementIds = DefaultAchievementIds();
     std::string storePage = "https://example.org/spotkick/store";

@@ -8,6 +8,7 @@
 #include "mechanics/KeeperButs.hpp"
 #include "mechanics/PowerButton.hpp"
 #include "mechanics/SwipeTrail.hpp"
+#include "platform/core/Fnv1a.hpp"
 #include "platform/core/Time.hpp"
 #include "platform/core/World.hpp"
 #include "platform/input/InputSystem.hpp"
@@ -77,6 +78,21 @@ std::string MatchBot::Line(const Kick& k) {
     return "kick " + std::to_string(k.number) + (k.team1 ? " team1 " : " team2 ") +
            Name(k.outcome) + " " + std::to_string(k.team1Goals) + "-" +
            std::to_string(k.team2Goals);
+}
+
+std::string MatchBot::HashLine(const std::vector<Kick>& kicks, int team1Goals, int team2Goals) {
+    sk::Fnv1a hash;
+    for (const Kick& k : kicks) {
+        hash.AddBytes(k.number);
+        hash.AddBytes(k.team1);
+        hash.AddBytes(k.outcome);
+        hash.AddBytes(k.team1Goals);
+        hash.AddBytes(k.team2Goals);
+        for (int axis = 0; axis < 3; ++axis) hash.AddBytes(k.ball[axis]);
+    }
+    hash.AddBytes(team1Goals);
+    hash.AddBytes(team2Goals);
+    return "hash " + hash.Hex();
 }
 
 sk::InputSystem& MatchBot::Input() {
@@ -154,6 +170,7 @@ void MatchBot::LogKicks(MatchScript& director) {
         k.team1 = director.whichTeamUse;
         k.team1Goals = director.team1Goals();
         k.team2Goals = director.team2Goals();
+        if (ball_) k.ball = ball_->transform().position();
         const Kick before = kicks_.empty() ? Kick{} : kicks_.back();
         const bool scored =
             k.team1 ? k.team1Goals > before.team1Goals : k.team2Goals > before.team2Goals;
@@ -183,6 +200,7 @@ void MatchBot::LogResult(MatchScript& director) {
                   std::to_string(director.team1Goals()) + "-" +
                   std::to_string(director.team2Goals()) + " kicks " +
                   std::to_string(director.kicksTaken()));
+        if (print) print(HashLine(kicks_, director.team1Goals(), director.team2Goals()));
     }
     sinceResult_ += sk::Time::deltaTime;
     const HudIO* hud = director.hudIO.get();

@@ -8,6 +8,7 @@
 
 #include "platform/core/Behaviour.hpp"
 #include "platform/core/GameObject.hpp"
+#include "platform/core/Math.hpp"
 
 namespace sk {
 class InputSystem;
@@ -22,7 +23,8 @@ class MatchScript;
 // band, and taps on the keeper's side areas. It also logs every kick and the
 // result. Put it on a lasting object (it finds each match scene's director
 // anew); its choices come from its own seeded generator, so it does not shift
-// the game's random numbers.
+// the game's random numbers. After the result it prints one "hash" line, a
+// digest of what the match did, for comparing runs of the same seed.
 class MatchBot : public sk::Behaviour {
   public:
     enum class Outcome { Goal, Saved, Post, Wide, Timeout };
@@ -32,6 +34,7 @@ class MatchBot : public sk::Behaviour {
         Outcome outcome = Outcome::Wide;
         int team1Goals = 0;  // score after the kick
         int team2Goals = 0;
+        sk::Vector3 ball{};  // where the ball was when the kick's outcome was settled
     };
 
     // Share of the user's shots released in the green band; the rest go to
@@ -46,7 +49,7 @@ class MatchBot : public sk::Behaviour {
     bool quitWhenDone = false;  // ask the main loop to end once the match is over
     // Kick numbers (1-based) on which the bot does nothing, so the kick timer runs out.
     std::vector<int> idleKicks;
-    // Receives "kick ..." and "result ..." lines.
+    // Receives the "kick ...", "result ..." and "hash ..." lines.
     std::function<void(const std::string&)> print;
 
     void LateUpdate() override;
@@ -58,6 +61,9 @@ class MatchBot : public sk::Behaviour {
     static const char* Name(Outcome outcome);
     // "kick <n> <team1|team2> <outcome> <t1>-<t2>"
     static std::string Line(const Kick& kick);
+    // "hash <16 hex digits>": every kick's outcome, score and ball position (bit for bit)
+    // and the final score. Runs that differ in any of them differ here.
+    static std::string HashLine(const std::vector<Kick>& kicks, int team1Goals, int team2Goals);
 
   private:
     enum class Step { Idle, Clicking, Aiming, Tapping };

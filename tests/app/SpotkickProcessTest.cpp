@@ -2,14 +2,19 @@
 #include <stb/stb_image.h>
 #include <sys/wait.h>
 
+#include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <regex>
 #include <sstream>
 #include <string>
+#include <thread>
+#include <vector>
 
-#include "state/save/TempDirectory.hpp"
+#include "tools/TempDirectory.hpp"
 
 namespace {
 
@@ -18,8 +23,9 @@ struct ProcessResult {
     std::string output;  // stdout and stderr
 };
 
-ProcessResult Spotkick(const std::string& args) {
-    const std::string command = std::string(SPOTKICK_EXE) + " " + args + " 2>&1";
+// `prefix` goes before the program: environment assignments, a wrapper such as taskset.
+ProcessResult Spotkick(const std::string& args, const std::string& prefix = {}) {
+    const std::string command = prefix + " " + std::string(SPOTKICK_EXE) + " " + args + " 2>&1";
     ProcessResult r{-1, {}};
     FILE* p = popen(command.c_str(), "r");
     if (!p) return r;
@@ -42,18 +48,18 @@ TEST(SpotkickProcess, HelpAndBadOptionsExitWithTheirCodes) {
 }
 
 TEST(SpotkickProcess, HeadlessRunStopsAfterItsFrames) {
-    const auto dir = std::filesystem::temp_directory_path() / "spotkick-headless-test";
-    const ProcessResult r = Spotkick("--headless --frames 90 --seed 7 --data-dir " + dir.string());
+    const TempDirectory dir;
+    const ProcessResult r =
+        Spotkick("--headless --frames 90 --seed 7 --data-dir " + dir.Path().string());
     EXPECT_EQ(r.exitCode, 0) << r.output;
 }
 
 TEST(SpotkickProcess, ScreenshotRunWritesAPictureOfTheWindowSize) {
-    const auto dir = std::filesystem::temp_directory_path() / "spotkick-shot-test";
-    std::filesystem::remove_all(dir);
+    const TempDirectory dir;
     const auto png = dir / "menu.png";
     const ProcessResult r =
         Spotkick("--screenshot " + png.string() + " --scene 0 --frames 3 --window 320x180" +
-                 " --data-dir " + dir.string());
+                 " --data-dir " + dir.Path().string());
     if (r.output.find("no OpenGL") != std::string::npos) GTEST_SKIP() << r.output;
     ASSERT_EQ(r.exitCode, 0) << r.output;
     int w = 0, h = 0, n = 0;
@@ -63,32 +69,35 @@ TEST(SpotkickProcess, ScreenshotRunWritesAPictureOfTheWindowSize) {
 }
 
 TEST(SpotkickProcess, BotPlaysOneWholeMatchTheSameWayForTheSameSeed) {
-    const TempDirectory data;
-    const std::string args =
-        "--headless --scene 2 --teams 3 7 --bot --seed 5 --data-dir " + data.Path().string();
-    const ProcessResult first = Spotkick(args);
+    // Each run in a data directory of its own: a save left by the first is an input of its own.
+    const TempDirectory data, again;
+    const std::string args = "--headless --scene 2 --teams 3 7 --bot --seed 5 --data-dir ";
+    const ProcessResult first = Spotkick(args + data.Path().string());
     ASSERT_EQ(first.exitCode, 0) << first.output;
     const std::regex kick(R"(kick (\d+) team([12]) (goal|saved|post|wide|timeout) (\d+)-(\d+))");
     const std::regex result(R"(result (win|lose) (\d+)-(\d+) kicks (\d+))");
     std::istringstream lines(first.output);
-    std::string line, last;
+    std::string line;
+    std::vector<std::string> after;  // the lines after the kicks
     int kicks = 0;
     while (std::getline(lines, line)) {
         std::smatch m;
-        if (std::regex_match(line, m, kick)) {
+        if (after.empty() && std::regex_match(line, m, kick)) {
             ++kicks;
             EXPECT_EQ(std::stoi(m[1]), kicks) << line;
             EXPECT_EQ(m[2], kicks % 2 == 1 ? "1" : "2") << line;
         } else {
-            last = line;
+            after.push_back(line);
         }
     }
+    ASSERT_EQ(after.size(), 2u) << first.output;
     std::smatch m;
-    ASSERT_TRUE(std::regex_match(last, m, result)) << first.output;
+    EXPECT_TRUE(std::regex_match(after[1], std::regex("hash [0-9a-f]{16}"))) << after[1];
+    ASSERT_TRUE(std::regex_match(after[0], m, result)) << first.output;
     EXPECT_EQ(std::stoi(m[4]), kicks);
     EXPECT_GE(kicks, 6);
 
-    EXPECT_EQ(Spotkick(args).output, first.output);
+    EXPECT_EQ(Spotkick(args + again.Path().string()).output, first.output);
     EXPECT_EQ(Spotkick("--headless --scene 2 --teams 3 36 --bot").exitCode, 2);
 }
 
@@ -115,6 +124,76 @@ TEST(SpotkickProcess, BotPlaysTheTrainingAndTheGameGoesBackToTheMenu) {
     EXPECT_EQ(hits, 3);
     EXPECT_EQ(last, "training done shots " + std::to_string(shots)) << r.output;
 }
+
+// Every core kept busy by spinning threads for as long as the object lives.
+class BusyMachine {
+  public:
+    BusyMachine() {
+        for (unsigned i = 0; i < std::max(2u, std::thread::hardware_concurrency()); ++i)
+            threads_.emplace_back([this] {
+                while (!stop_.load(std::memory_order_relaxed)) {
+                }
+            });
+    }
+    ~BusyMachine() {
+        stop_ = true;
+        for (std::thread& t : threads_) t.join();
+    }
+    BusyMachine(const BusyMachine&) = delete;
+    BusyMachine& operator=(const BusyMachine&) = delete;
+
+  private:
+    std::atomic<bool> stop_{false};
+    std::vector<std::thread> threads_;
+};
+
+// One seeded bot match run in every way that must not change it: with a cold and a warm
+// speech cache (recordings ready at other moments, or at once), without the synthesizer on
+// PATH, with every core busy, and on one core. Each run prints the same lines, down to the
+// hash of every kick's outcome and ball position. One seed per ctest case, so they run side by
+// side.
+class SeededMatch : public ::testing::TestWithParam<int> {};
+
+TEST_P(SeededMatch, PrintsTheSameLinesAndHashHoweverItIsRun) {
+    const int seed = GetParam();
+    const std::string args = "--headless --scene 2 --bot --teams " + std::to_string(seed % 36) +
+                             " " + std::to_string((seed * 7 + 3) % 36) + " --seed " +
+                             std::to_string(seed) + " --data-dir ";
+    const TempDirectory cache{"cache"}, otherCache{"cache"}, oneCoreCache{"cache"}, noSynth{"path"};
+    const auto run = [&](const std::string& prefix) {
+        const TempDirectory data;  // a save left by one run is not an input of the next
+        return Spotkick(args + data.Path().string(), prefix);
+    };
+    const std::string cold = "XDG_CACHE_HOME=" + cache.Path().string();
+    const ProcessResult first = run(cold);
+    ASSERT_EQ(first.exitCode, 0) << first.output;
+    ASSERT_TRUE(std::regex_search(first.output, std::regex(R"(\nhash [0-9a-f]{16}\n$)")))
+        << first.output;
+
+    struct Way {
+        const char* name;
+        std::string prefix;
+        bool busy;
+    };
+    std::vector<Way> ways = {
+        {"warm cache", cold, false},
+        {"no synthesizer",
+         "XDG_CACHE_HOME=" + otherCache.Path().string() + " PATH=" + noSynth.Path().string(),
+         false},
+        {"busy machine, warm cache", cold, true},
+    };
+    if (std::filesystem::exists("/usr/bin/taskset"))
+        ways.push_back({"one busy core, cold cache",
+                        "XDG_CACHE_HOME=" + oneCoreCache.Path().string() + " /usr/bin/taskset -c 0",
+                        true});
+    for (const Way& way : ways) {
+        std::optional<BusyMachine> busy;
+        if (way.busy) busy.emplace();
+        EXPECT_EQ(run(way.prefix).output, first.output) << way.name;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, SeededMatch, ::testing::Values(1, 2, 3, 4));
 
 TEST(SpotkickProcess, SaveDumpPrintsTheFirstLaunchSaveAndRefusesAMissingFile) {
     const TempDirectory data;

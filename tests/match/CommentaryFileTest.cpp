@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "match/CommentaryFile.hpp"
+#include "tools/TempDirectory.hpp"
 
 namespace fs = std::filesystem;
 using nlohmann::json;
@@ -20,8 +23,8 @@ json ShippedFile() {
 
 class CommentaryFileTest : public ::testing::Test {
   protected:
-    fs::path file = fs::temp_directory_path() / "spotkick-commentary-test.json";
-    void TearDown() override { fs::remove(file); }
+    TempDirectory dir{"commentary"};
+    const fs::path file = dir / "commentary.json";
 
     std::optional<CommentaryText> Load(const std::string& contents, std::string& problems) {
         std::ofstream(file, std::ios::binary) << contents;
@@ -45,6 +48,27 @@ TEST_F(CommentaryFileTest, TheShippedLinesLoadWithSeveralFreshLinesOfEveryKind) 
                 EXPECT_NE(lines[i], lines[j]) << kind.name << " says the same twice";
     }
     EXPECT_EQ(text->voice.language, "en-gb");
+}
+
+// A miss is told by kind only: off target (wide or over, which the ball does not say) or off
+// the woodwork (post or bar alike), so no line may name one of the two.
+TEST_F(CommentaryFileTest, MissLinesNameNoDirectionTheKindCannotTell) {
+    const json shipped = ShippedFile()["lines"];
+    const struct {
+        const char* kind;
+        std::vector<std::string> words;
+    } cases[] = {
+        {"missAut", {"wide", "over", "bar", "post", "high", "left", "right"}},
+        {"missPost", {"post", "bar", "crossbar", "upright"}},
+    };
+    for (const auto& c : cases)
+        for (const std::string line : shipped.at(c.kind)) {
+            std::string lower = line;
+            for (char& ch : lower) ch = static_cast<char>(std::tolower(ch));
+            for (const std::string& word : c.words)
+                EXPECT_EQ(lower.find(word), std::string::npos)
+                    << c.kind << " line \"" << line << "\" says \"" << word << "\"";
+        }
 }
 
 TEST_F(CommentaryFileTest, AMalformedFileIsRefusedWholeWithOneLineSayingWhere) {

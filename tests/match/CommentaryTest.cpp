@@ -184,31 +184,41 @@ TEST_F(CommentaryTest, FirstKickAndEndOfMatchLinesAreTakenAtRandomEachTimeNotFro
     EXPECT_GT(endRepeats, 5);
 }
 
-TEST_F(CommentaryTest, SubtitleShowsTheLineWhileItsRecordingPlaysThenClears) {
-    Build(3, /*recordingSeconds=*/1.f);
+// Whether a line's recording is made depends on the synthesizer's threads and
+// the speech cache, so nothing the match does may follow it: the subtitle holds
+// for its words whether the recording (seconds, the parameter) is shorter,
+// longer or missing.
+class SubtitleTest : public CommentaryTest, public ::testing::WithParamInterface<float> {};
+
+TEST_P(SubtitleTest, HoldsForItsWordsWhateverTheRecordingAndANewLineCutsItOff) {
+    const float recording = GetParam();
+    const float holds = Speeker::SubtitleSeconds("goal 1");  // 1.32 s: 66 frames
+    const int frames = static_cast<int>(holds / 0.02f);
+    Build(3, recording);
     speeker->TalkGoal();
     const std::string line = speeker->currentLine();
     EXPECT_EQ(subtitle->text, line);
     Frames(1);
-    EXPECT_TRUE(source->isPlaying());
+    EXPECT_EQ(source->isPlaying(), recording > 0.f);
+    Frames(frames - 2);
     EXPECT_EQ(subtitle->text, line);
-    Frames(44);  // 0.9 s in
-    EXPECT_EQ(subtitle->text, line);
-    Frames(10);  // 1.1 s in: the recording is over
-    EXPECT_FALSE(source->isPlaying());
+    EXPECT_EQ(source->isPlaying(), recording > holds);
+    Frames(2);
     EXPECT_EQ(subtitle->text, "");
 
-    // A new line cuts off the one still playing, sound and subtitle.
+    // A new line cuts off the one still on: sound and subtitle.
     speeker->TalkMiss(0);
     Frames(25);
     speeker->TalkMiss(1);
     EXPECT_EQ(KindOf(subtitle->text), "wide");
-    Frames(45);  // the first line would have ended by now; the second has not
+    EXPECT_EQ(source->isPlaying(), recording > 0.f);
+    Frames(frames - 1);  // the first line would have ended by now; the second has not
     EXPECT_EQ(KindOf(subtitle->text), "wide");
-    EXPECT_TRUE(source->isPlaying());
-    Frames(10);
+    Frames(2);
     EXPECT_EQ(subtitle->text, "");
 }
+
+INSTANTIATE_TEST_SUITE_P(Recordings, SubtitleTest, ::testing::Values(0.f, 0.5f, 3.f));
 
 TEST_F(CommentaryTest, ALineWithoutARecordingStaysUpForAsLongAsItsWordsTakeToSay) {
     Build(3);              // no synthesizer: subtitles only

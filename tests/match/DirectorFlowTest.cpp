@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "career/AdMobAds.hpp"
 #include "match/CameraController.hpp"
 #include "match/HudIO.hpp"
 #include "match/MatchSceneFixture.hpp"
@@ -11,6 +12,8 @@
 #include "mechanics/GoalKeeperController.hpp"
 #include "mechanics/ShooterController.hpp"
 #include "platform/animation/Animator.hpp"
+#include "platform/services/ads/AdService.hpp"
+#include "platform/services/ads/LocalAdProvider.hpp"
 
 namespace {
 
@@ -137,6 +140,35 @@ TEST_F(TimedOutKick, CountsAsAMissAndShowsTheSecondReplayPair) {
     // The match goes on to a result like any other.
     ASSERT_TRUE(PlayToTheEnd());
     EXPECT_EQ(bot->kicks()[0].team1Goals, 0);
+}
+
+// With the age known the session has its advertising object; the end of the match shows its
+// interstitial once the decisive kick has been reported, and no card ever covers a kick.
+class MatchWithAds : public MatchSceneTest {};
+
+TEST_F(MatchWithAds, TheInterstitialComesAfterTheDecisiveKickAndNeverDuringOne) {
+    OpenWorld();
+    AdMobAds::ads.reset();
+    gm->userAge = 30;
+    gm->CreateAdMob();
+    ASSERT_TRUE(AdMobAds::ads);
+    auto* provider =
+        dynamic_cast<sk::ads::LocalAdProvider*>(&sk::ads::AdService::Of(*world).provider());
+    ASSERT_NE(provider, nullptr);
+    StartMatch(3, 7, 11);
+    int framesWithCard = 0;
+    const bool done = RunUntil(
+        [&] {
+            if (provider->shownCard()) {
+                EXPECT_TRUE(director->matchFinished) << "a card over kick " << bot->kicks().size();
+                ++framesWithCard;
+            }
+            return bot->finished();
+        },
+        60 * 60 * 20);
+    ASSERT_TRUE(done);
+    EXPECT_GT(framesWithCard, 0);
+    AdMobAds::ads.reset();
 }
 
 }  // namespace

@@ -23,8 +23,8 @@
 #include "scenes/match/MatchBot.hpp"
 #include "state/GameManager.hpp"
 #include "state/Scene.hpp"
-#include "state/save/TempDirectory.hpp"
 #include "tools/ShippedContent.hpp"
+#include "tools/TempDirectory.hpp"
 
 // The real match scene (scene 2) as the game starts it directly: the run's
 // content with its squads, a session state naming the two teams, the scene

@@ -11,6 +11,7 @@
 
 #include "match/SpeechSynth.hpp"
 #include "platform/audio/WavWriter.hpp"
+#include "tools/TempDirectory.hpp"
 
 namespace fs = std::filesystem;
 
@@ -21,12 +22,12 @@ namespace {
 // file named after -w.
 class SpeechSynthTest : public ::testing::Test {
   protected:
-    fs::path dir, bin, cache, runs, wav;
+    TempDirectory home{"speech"};
+    const fs::path dir = home.Path();
+    fs::path bin, cache, runs, wav;
 
     void SetUp() override {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        dir = fs::temp_directory_path() / ("spotkick-speech-" + std::string(info->name()));
-        fs::remove_all(dir);
+        ASSERT_FALSE(dir.empty());
         bin = dir / "bin";
         cache = dir / "cache";
         runs = dir / "runs";
@@ -38,7 +39,6 @@ class SpeechSynthTest : public ::testing::Test {
         for (size_t i = 0; i < samples.size(); ++i) samples[i] = (i / 25 % 2) ? 0.2f : -0.2f;
         ASSERT_TRUE(sktest::WriteWav(sk::AudioClip("voice", samples, 1, 22050), wav.string()));
     }
-    void TearDown() override { fs::remove_all(dir); }
 
     void Script(const std::string& name, const std::string& body, bool executable = true) {
         const fs::path file = bin / name;

@@ -106,10 +106,11 @@ TEST_P(WholeMatches, EndByTheShootOutRuleAndWriteTheResult) {
         EXPECT_EQ(gm->playedGames, playedBefore + 1);
         EXPECT_TRUE(gm->afterGame);
         EXPECT_TRUE(director->hudIO->matchEnd->activeSelf()) << "the end panel opened";
-        ASSERT_EQ(lines.size(), kicks.size() + 1);
-        EXPECT_EQ(lines.back(), std::string("result ") + (team1Won ? "win " : "lose ") +
-                                    std::to_string(t1) + "-" + std::to_string(t2) + " kicks " +
-                                    std::to_string(kicks.size()));
+        ASSERT_EQ(lines.size(), kicks.size() + 2);
+        EXPECT_EQ(lines[kicks.size()], std::string("result ") + (team1Won ? "win " : "lose ") +
+                                           std::to_string(t1) + "-" + std::to_string(t2) +
+                                           " kicks " + std::to_string(kicks.size()));
+        EXPECT_EQ(lines.back(), MatchBot::HashLine(kicks, t1, t2));
 
         // One ball per kick, each reporting once (a time-out's ball never does).
         EXPECT_EQ(w.reportsPerBall, std::vector<int>(kicks.size(), 1));

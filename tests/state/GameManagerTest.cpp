@@ -11,6 +11,7 @@
 #include "state/GameManager.hpp"
 #include "state/save/PlayerData.hpp"
 #include "state/save/SaveFile.hpp"
+#include "tools/TempDirectory.hpp"
 #include "tournament/GroupsScriptable.hpp"
 
 namespace {
@@ -26,7 +27,8 @@ struct Counted : sk::Behaviour {
 
 class GameManagerTest : public ::testing::Test {
   protected:
-    fs::path dir;
+    TempDirectory home{"gm"};
+    const fs::path dir = home.Path();
     int ageGates = 0;
     int adverts = 0;
     GroupsScriptable groups;
@@ -36,11 +38,7 @@ class GameManagerTest : public ::testing::Test {
     std::unique_ptr<sk::World> world;
 
     void SetUp() override {
-        dir = fs::temp_directory_path() /
-              ("spotkick-gm-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-               "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir);
-        fs::create_directories(dir);
+        ASSERT_FALSE(dir.empty());
         sk::Storage::SetDataDirectory(dir);
         GameManager::manager.reset();
         world = std::make_unique<sk::World>();
@@ -49,7 +47,6 @@ class GameManagerTest : public ::testing::Test {
         world.reset();
         GameManager::manager.reset();
         sk::Storage::ClearDataDirectory();
-        fs::remove_all(dir);
     }
     fs::path SaveFilePath() const { return dir / "playerInfo.dat"; }
 

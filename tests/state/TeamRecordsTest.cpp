@@ -12,6 +12,7 @@
 #include "state/TeamDataLoader.hpp"
 #include "state/TeamsList.hpp"
 #include "tools/ShippedTeams.hpp"
+#include "tools/TempDirectory.hpp"
 
 namespace {
 
@@ -63,7 +64,8 @@ TEST(TeamAssets, RealFileLoadsWithTheAuthoredFacts) {
 }
 
 TEST(TeamAssets, UnreadableFileIsRefusedWithItsName) {
-    const auto missing = std::filesystem::temp_directory_path() / "spotkick-no-such-teams.json";
+    const TempDirectory dir{"teams"};
+    const auto missing = dir / "spotkick-no-such-teams.json";
     const TeamAssetsResult result = LoadTeamAssets(missing);
     EXPECT_EQ(result.assets, nullptr);
     EXPECT_NE(result.error.find("spotkick-no-such-teams.json"), std::string::npos) << result.error;

@@ -10,23 +10,21 @@
 #include "platform/core/World.hpp"
 #include "platform/services/Storage.hpp"
 #include "state/GameManager.hpp"
+#include "tools/TempDirectory.hpp"
 #include "tournament/GroupsScriptable.hpp"
 
 // A world with a lasting session state whose save file lives in a fresh
 // temporary data directory. Derive a test fixture from it.
 class SessionFixture : public ::testing::Test {
   protected:
-    std::filesystem::path dataDir;
+    TempDirectory dataHome{"session"};
+    std::filesystem::path dataDir = dataHome.Path();
     GroupsScriptable groups;
     std::unique_ptr<sk::World> world;
     GameManager* gm = nullptr;
 
     void SetUp() override {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        dataDir = std::filesystem::temp_directory_path() /
-                  ("spotkick-test-" + std::string(info->test_suite_name()) + "-" + info->name());
-        std::filesystem::remove_all(dataDir);
-        std::filesystem::create_directories(dataDir);
+        ASSERT_FALSE(dataDir.empty());
         sk::Storage::SetDataDirectory(dataDir);
         GameManager::manager.reset();
         world = std::make_unique<sk::World>();
@@ -43,7 +41,6 @@ class SessionFixture : public ::testing::Test {
         world.reset();
         GameManager::manager.reset();
         sk::Storage::ClearDataDirectory();
-        std::filesystem::remove_all(dataDir);
     }
 
     void Frames(int n, float dt = 0.02f) {

@@ -20,8 +20,8 @@
 #include "scenes/training/TrainingBot.hpp"
 #include "state/GameManager.hpp"
 #include "state/Scene.hpp"
-#include "state/save/TempDirectory.hpp"
 #include "tools/ShippedContent.hpp"
+#include "tools/TempDirectory.hpp"
 #include "training/TrainingManager.hpp"
 
 // The real training scene (scene 3) as the game starts it directly: the

@@ -5,6 +5,7 @@
 
 #include "WavWriter.hpp"
 #include "platform/audio/AudioClip.hpp"
+#include "tools/TempDirectory.hpp"
 
 namespace {
 
@@ -22,7 +23,8 @@ TEST(AudioClipTest, LengthFollowsFramesChannelsAndRate) {
 }
 
 TEST(AudioClipTest, LoadsWavFilesAndRefusesMissingOnes) {
-    const auto dir = std::filesystem::temp_directory_path();
+    const TempDirectory dir{"clip"};
+    ASSERT_FALSE(dir.Path().empty());
     for (int channels : {1, 2}) {
         std::vector<float> ramp(2 * 300);
         for (size_t i = 0; i < ramp.size(); ++i) ramp[i] = static_cast<float>(i) / 600.f - 0.5f;

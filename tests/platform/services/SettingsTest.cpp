@@ -90,6 +90,11 @@ TEST_F(SettingsFileTest, CompleteFileIsTakenSilently) {
     EXPECT_EQ(s.privacyPolicyPage, "https://privacy.test/");
     EXPECT_EQ(s.AchievementId("achievement_open_czech_republic"),
               "file-achievement_open_czech_republic");
+    EXPECT_FALSE(s.adLoadsFail);  // left out of the file
+    json failing = GoodFile();
+    failing["advertising"]["loadsFail"] = true;
+    EXPECT_TRUE(LoadText(failing.dump()).adLoadsFail);
+    EXPECT_EQ(diagnostics_.str(), "");
 }
 
 TEST_F(SettingsFileTest, BrokenFilesCostOneMessageAndKeepDefaults) {
@@ -130,6 +135,13 @@ TEST_F(SettingsFileTest, BrokenFilesCostOneMessageAndKeepDefaults) {
          [&](const Settings& s) {
              EXPECT_EQ(s.rewardedUnitId, defaults.rewardedUnitId);
              EXPECT_EQ(s.interstitialUnitId, "file-interstitial");
+         }},
+        {"failing loads not a bool",
+         edited([](json& f) { f["advertising"]["loadsFail"] = "yes"; }),
+         {"'advertising.loadsFail'", "not true or false"},
+         [&](const Settings& s) {
+             EXPECT_FALSE(s.adLoadsFail);
+             EXPECT_EQ(s.testDeviceId, "file-device");
          }},
         {"store page missing",
          edited([](json& f) { f["webPages"].erase("storePage"); }),

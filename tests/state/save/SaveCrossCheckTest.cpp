@@ -9,9 +9,9 @@
 #include <sstream>
 
 #include "SaveCases.hpp"
-#include "TempDirectory.hpp"
 #include "state/save/Overloaded.hpp"
 #include "state/save/PlayerDataCodec.hpp"
+#include "tools/TempDirectory.hpp"
 
 namespace {
 

@@ -4,9 +4,9 @@
 #include <sstream>
 
 #include "SaveCases.hpp"
-#include "TempDirectory.hpp"
 #include "state/save/SaveDump.hpp"
 #include "state/save/SaveFile.hpp"
+#include "tools/TempDirectory.hpp"
 
 namespace {
 

@@ -10,9 +10,9 @@
 
 #include "CraftedSave.hpp"
 #include "SaveCases.hpp"
-#include "TempDirectory.hpp"
 #include "state/save/PlayerDataCodec.hpp"
 #include "state/save/SaveFile.hpp"
+#include "tools/TempDirectory.hpp"
 
 namespace {
 

@@ -1,0 +1,18 @@
+#include "scenes/GameScreens.hpp"
+
+#include "scenes/match/HudSprites.hpp"
+
+namespace scenes {
+
+sk::SpriteTable GameSprites() {
+    return {{"panel", PanelSprite}, {"disc", DiscSprite}};
+}
+
+bool LoadGameScreens(const std::filesystem::path& assetDir, sk::ScreenLibrary& screens,
+                     std::string& error) {
+    if (!screens.Load(assetDir / "ui", GameSprites(), error)) return false;
+    error = screens.CheckAll();
+    return error.empty();
+}
+
+}  // namespace scenes

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include "platform/ui/ScreenLibrary.hpp"
+#include "platform/ui/UiTheme.hpp"
+
+namespace scenes {
+
+// The pictures screen files may name in "sprite": "panel" (a rounded
+// rectangle for sliced plates and buttons) and "disc".
+sk::SpriteTable GameSprites();
+
+// Reads the screens of <assetDir>/ui with the game's sprites and checks every
+// declared screen name. False with `error` naming the file and element.
+bool LoadGameScreens(const std::filesystem::path& assetDir, sk::ScreenLibrary& screens,
+                     std::string& error);
+
+}  // namespace scenes
