@@ -7,6 +7,7 @@
 #include <ctime>
 #include <random>
 
+#include "match/SpeechSynth.hpp"
 #include "platform/audio/AudioSystem.hpp"
 #include "platform/core/Random.hpp"
 #include "platform/core/Screen.hpp"
@@ -17,21 +18,23 @@
 #include "platform/render/Window.hpp"
 #include "platform/services/AssetDirectory.hpp"
 #include "platform/services/Device.hpp"
+#include "platform/services/Notices.hpp"
 #include "platform/services/Storage.hpp"
 #include "platform/ui/EventSystem.hpp"
 #include "scenes/GameContent.hpp"
+#include "scenes/NoticeOverlay.hpp"
 #include "scenes/SceneRegistry.hpp"
 #include "scenes/match/MatchBot.hpp"
 #include "scenes/match/SquadPrefabs.hpp"
 #include "scenes/training/TrainingBot.hpp"
 #include "state/GameManager.hpp"
+#include "state/SaveKeeper.hpp"
 #include "state/Scene.hpp"
 
 namespace app {
 namespace {
 constexpr float kFixedFrame = 1.f / 60.f;  // seconds: headless and screenshot frames
 constexpr int kDefaultScreenshotFrames = 30;
-constexpr int kExitNoContent = 1;
 }  // namespace
 
 Application::Application(Options options) : options_(std::move(options)) {
@@ -62,17 +65,30 @@ int Application::Run() {
     content_ = scenes::GameContent::Load(sk::AssetDirectory::Assets(), error);
     if (!content_) {
         std::fprintf(stderr, "spotkick: %s\n", error.c_str());
-        return kExitNoContent;
+        return kExitFailure;
     }
+    // What a killed run left behind: its half-written saves and recordings.
+    SaveFile::RemoveLeftovers(sk::Storage::PathFor(SaveFile::kFileName));
+    SpeechSynth::RemoveLeftovers(SpeechSynth::DefaultCacheDirectory());
     scenes::AddSquadPrefabs(*content_);
     // Input first, so every other system's frame sees this frame's touches.
     world_.GetSystem<sk::EventSystem>();
     world_.GetSystem<sk::RenderSystem>();
     world_.GetSystem<sk::AudioSystem>();
     scenes::RegisterAll(world_, *content_);
+    world_.BeginBuild();
+    scenes::AddNoticeOverlay(world_);
+    world_.EndBuild();
     StartSession();
     world_.LoadScene(options_.scene);
-    return options_.headless ? RunHeadless() : RunWindowed();
+    const int code = options_.headless ? RunHeadless() : RunWindowed();
+    // The bot is how scripts play whole matches: a lost save must not look like success.
+    if (code == kExitOk && options_.bot && SaveKeeper::failedSaves() > 0) {
+        std::fprintf(stderr, "spotkick: %d save(s) failed; the last good save is kept\n",
+                     SaveKeeper::failedSaves());
+        return kExitNotSaved;
+    }
+    return code;
 }
 
 void Application::StartSession() {
@@ -127,12 +143,14 @@ bool Application::PumpEvents() {
     return open;
 }
 
-void Application::SaveScreenshot(const std::string& path) {
+bool Application::SaveScreenshot(const std::string& path) {
     auto image = sk::CaptureFrame(sk::Screen::width, sk::Screen::height);
-    if (sk::WritePng(*image, path))
+    if (sk::WritePng(*image, path)) {
         std::fprintf(stdout, "spotkick: screenshot %s\n", path.c_str());
-    else
-        std::fprintf(stderr, "spotkick: cannot write %s\n", path.c_str());
+        return true;
+    }
+    sk::Notices::Tell("Could not save the screenshot", "cannot write " + path);
+    return false;
 }
 
 int Application::RunWindowed() {
@@ -143,7 +161,7 @@ int Application::RunWindowed() {
                                  &error);
     if (!window_) {
         std::fprintf(stderr, "spotkick: %s\n", error.c_str());
-        return 1;
+        return kExitFailure;
     }
     sk::Device::ApplyScreenAwake();
     renderer_ = std::make_unique<sk::Renderer>();
@@ -161,10 +179,8 @@ int Application::RunWindowed() {
 
         if (input.GetKeyDown(sk::KeyCode::F11)) window_->ToggleFullscreen();
         renderer_->Render(world_, sk::Screen::width, sk::Screen::height);
-        if (capture && Finished()) {
-            SaveScreenshot(options_.screenshot);
-            break;
-        }
+        if (capture && Finished())
+            return SaveScreenshot(options_.screenshot) ? kExitOk : kExitFailure;
         if (input.GetKeyDown(sk::KeyCode::F12)) {
             char name[64];
             const std::time_t t = std::time(nullptr);

@@ -42,7 +42,8 @@ class Application {
     // False when the window was closed.
     bool PumpEvents();
     bool Finished() const;
-    void SaveScreenshot(const std::string& path);
+    // False (and told) when the file could not be written.
+    bool SaveScreenshot(const std::string& path);
 
     Options options_;
     // Scene builders and templates point into it: it outlives the world.

@@ -90,6 +90,7 @@ std::string Apply(std::string_view name, std::string_view value, Options& o) {
         const auto a = ParseNumber<int>(value.substr(0, space), 0, kTeamCount - 1);
         const auto b = ParseNumber<int>(value.substr(space + 1), 0, kTeamCount - 1);
         if (space == std::string_view::npos || !a || !b) return bad();
+        if (*a == *b) return "--teams needs two different teams: a team cannot play itself";
         o.teams = std::array<int, 2>{*a, *b};
     } else if (name == "--bot") {
         o.bot = true;
@@ -163,6 +164,7 @@ std::string Usage() {
         text += left + std::string(o.help) + "\n";
     }
     text += "\nkeys: F11 full screen, F12 screenshot into the data directory\n";
+    text += "exit status: 0 done, 1 could not run, 2 bad command line, 3 a save failed (--bot)\n";
     return text;
 }
 

@@ -53,6 +53,10 @@ std::string Usage();
 
 // Exit codes.
 inline constexpr int kExitOk = 0;
+// The game could not run: no team records, no display, a screenshot that could not be written.
+inline constexpr int kExitFailure = 1;
 inline constexpr int kExitUsage = 2;
+// A bot run (--bot) in which a save failed or was held back: the old save is kept.
+inline constexpr int kExitNotSaved = 3;
 
 }  // namespace app

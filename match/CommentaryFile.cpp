@@ -1,11 +1,11 @@
 #include "match/CommentaryFile.hpp"
 
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <ostream>
 #include <set>
 
 #include "platform/services/AssetDirectory.hpp"
+#include "platform/services/JsonFile.hpp"
 
 namespace {
 
@@ -113,12 +113,10 @@ std::optional<CommentaryText> LoadCommentary(const std::filesystem::path& file,
                     << "; the commentator stays silent\n";
         return std::nullopt;
     };
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return refuse("cannot be read");
-    const json root = json::parse(in, nullptr, /*allow_exceptions=*/false);
-    if (root.is_discarded()) return refuse("not valid JSON");
+    const sk::JsonFile read = sk::JsonFile::Read(file);
+    if (!read.ok()) return refuse(read.error);
     CommentaryText text;
-    if (std::string error = Read(root, text); !error.empty()) return refuse(error);
+    if (std::string error = Read(read.root, text); !error.empty()) return refuse(error);
     return text;
 }
 

@@ -48,6 +48,11 @@ void MatchScript::Start() {
     tribunManager = sk::FindObjectOfType<TribunManager>();
     audioManager = sk::FindObjectOfType<AudioManager>();
     swipeTrail = GetComponent<SwipeTrail>();
+    kickSetup.shooterCenterR = gameObject().Find("ShooterCenterR");
+    kickSetup.shooterCenterL = gameObject().Find("ShooterCenterL");
+    kickSetup.shooterBorn = gameObject().Find("ShooterBorn");
+    kickSetup.gkCenter = gameObject().Find("GKCenter");
+    kickSetup.gkWait = gameObject().Find("GKWait");
     if (swipeTrail) swipeTrail->SwitchTrail(false);
     if (!gameManager || !teamsList) return;
     auto known = [](int team) { return team >= 0 && team < kTeamCount; };
@@ -149,10 +154,17 @@ void MatchScript::CreateCurrentShoot() {
     TeamController& kicking = whichTeamUse ? *team1 : *team2;
     sk::GameObject* facing = (whichTeamUse ? keeperTeam2 : keeperTeam1).get();
     sk::GameObject* waiting = (whichTeamUse ? keeperTeam1 : keeperTeam2).get();
+    kickSetup.userKicks = whichTeamUse;
     currentShooter = &sk::Instantiate(*kicking.shooters[shootNum]);
     shooterController = currentShooter->GetComponent<ShooterController>();
+    shooterController->SetUpKick(kickSetup);
     goalKeeperController = facing ? facing->GetComponent<GoalKeeperController>() : nullptr;
-    if (waiting) waiting->GetComponent<GoalKeeperController>()->GoWaitPosition();
+    if (goalKeeperController) goalKeeperController->SetUpKick(kickSetup);
+    if (waiting) {
+        auto* waitingKeeper = waiting->GetComponent<GoalKeeperController>();
+        waitingKeeper->SetUpKick(kickSetup);
+        waitingKeeper->GoWaitPosition();
+    }
     if (hudIO && goalKeeperController) {
         // The left name always belongs to team 1's player.
         if (whichTeamUse)
@@ -164,7 +176,10 @@ void MatchScript::CreateCurrentShoot() {
     shooterController->BornPos();
     if (powerButton) powerButton->shooterController = shooterController;
     shooterController->FindBall();
-    if (ballScript) ballScript->gk = goalKeeperController;
+    if (ballScript) {
+        ballScript->gk = goalKeeperController;
+        ballScript->SetUpKick(kickSetup);
+    }
     if (goalKeeperController) goalKeeperController->FindBall();
 
     if (speeker && speeker->TalkPrepare(totalShoot, t1S, t2S))
@@ -289,6 +304,22 @@ void MatchScript::GkSideSelect(int num) {
 
 void MatchScript::GkFlyAnim() {
     if (goalKeeperController) goalKeeperController->GkFlySave();
+}
+
+void MatchScript::BallShot() {
+    if (hudIO) hudIO->ShootedBall();
+}
+
+void MatchScript::FollowBall() {
+    if (cameraController) cameraController->ShootFollow();
+}
+
+void MatchScript::PlayEffect(int effect) {
+    if (audioManager) audioManager->PlayThisSound(effect);
+}
+
+void MatchScript::TalkMiss(int kind) {
+    if (speeker) speeker->TalkMiss(kind);
 }
 
 void MatchScript::ChangeCameras(int value) {

@@ -3,7 +3,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/core/Behaviour.hpp"
+#include "mechanics/KickDirector.hpp"
+#include "mechanics/KickSetup.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/core/Prefab.hpp"
 
@@ -28,7 +29,7 @@ class TribunManager;
 // shoot-out kick by kick (team 1, the user's, first) until the score keeper
 // declares a winner, then stages the end of the match. Driven forward by the
 // state-exit callbacks of authored animation states.
-class MatchScript : public sk::Behaviour {
+class MatchScript : public KickDirector {
   public:
     // Authored.
     const sk::Prefab* ballPrefab = nullptr;
@@ -64,10 +65,14 @@ class MatchScript : public sk::Behaviour {
     void PrepareShoot();
     void DestroyShooter();
     void MatchEnd();
-    void ShootFinished(bool isGoal, bool isWait);
+    void ShootFinished(bool isGoal, bool isWait) override;
     void MatchFinished(bool whoWin);
-    void GkSideSelect(int num);
-    void GkFlyAnim();
+    void GkSideSelect(int num) override;
+    void GkFlyAnim() override;
+    void BallShot() override;
+    void FollowBall() override;
+    void PlayEffect(int effect) override;
+    void TalkMiss(int kind) override;
     void ChangeCameras(int value);
     void CreateBall();
     void TeamOrder();
@@ -104,6 +109,7 @@ class MatchScript : public sk::Behaviour {
     sk::Ref<BallScript> ballScript;
     sk::Ref<TeamController> team1;
     sk::Ref<TeamController> team2;
+    KickSetup kickSetup;  // who kicks now and the marks, handed to each kick's figures and ball
     std::int32_t t1S = 0;
     std::int32_t t2S = 0;
     std::int32_t totalShoot = 0;

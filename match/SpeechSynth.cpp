@@ -6,9 +6,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <charconv>
 #include <chrono>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <system_error>
@@ -22,6 +25,20 @@ namespace {
 
 // Bumped when the arguments below change, so old recordings are not reused.
 constexpr int kRecipeVersion = 1;
+// "<recording>.part-<pid>-<n>": a recording being written by process <pid>.
+constexpr std::string_view kPartTag = ".part-";
+// Louder than this somewhere, or the recording is silence (a full disk gives empty files).
+constexpr float kSoundLevel = 1.f / 256.f;
+
+// A recording worth keeping: a WAV file the audio layer reads, with sound in it.
+sk::AudioClipPtr LoadRecording(const std::filesystem::path& file) {
+    sk::AudioClipPtr clip = sk::AudioClip::LoadWav(file.string());
+    if (!clip) return nullptr;
+    const auto& samples = clip->samples();
+    const bool sound = std::any_of(samples.begin(), samples.end(),
+                                   [](float s) { return std::abs(s) > kSoundLevel; });
+    return sound ? clip : nullptr;
+}
 
 }  // namespace
 
@@ -54,9 +71,23 @@ std::string SpeechSynth::EnvironmentPath() {
 }
 
 std::filesystem::path SpeechSynth::DefaultCacheDirectory() {
-    const char* cache = std::getenv("XDG_CACHE_HOME");
-    if (cache && cache[0] == '/') return std::filesystem::path(cache) / "spotkick" / "speech";
-    return sk::Storage::DataDirectory() / "speech";
+    return sk::Storage::CacheDirectory() / "speech";
+}
+
+void SpeechSynth::RemoveLeftovers(const std::filesystem::path& cacheDirectory) {
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(cacheDirectory, error)) {
+        const std::string name = entry.path().filename().string();
+        const size_t tag = name.find(kPartTag);
+        if (tag == std::string::npos) continue;
+        pid_t pid = 0;
+        const char* digits = name.c_str() + tag + kPartTag.size();
+        const auto [end, ec] = std::from_chars(digits, name.c_str() + name.size(), pid);
+        if (ec != std::errc() || end == digits || *end != '-') continue;
+        // A run still going (another game beside this one) is writing it.
+        if (pid > 0 && (::kill(pid, 0) == 0 || errno == EPERM)) continue;
+        std::filesystem::remove(entry.path(), error);
+    }
 }
 
 std::filesystem::path SpeechSynth::FindProgram(std::string_view name, std::string_view searchPath) {
@@ -119,24 +150,28 @@ void SpeechSynth::Work() {
 
 sk::AudioClipPtr SpeechSynth::Make(const Job& job) {
     const std::filesystem::path file = CachePath(job.text, job.voice);
-    if (sk::AudioClipPtr cached = sk::AudioClip::LoadWav(file.string())) return cached;
-
     std::error_code ec;
+    if (sk::AudioClipPtr cached = LoadRecording(file)) return cached;
+    // Damaged or silent: made again below.
+    std::filesystem::remove(file, ec);
+
     std::filesystem::create_directories(options_.cacheDirectory, ec);
     // Written beside its final name and renamed when complete, so an
     // interrupted run never leaves a file that looks like a recording.
     static std::atomic<int> counter{0};
     std::filesystem::path part = file;
-    part += ".part-" + std::to_string(::getpid()) + "-" + std::to_string(counter++);
+    part += std::string(kPartTag) + std::to_string(::getpid()) + "-" + std::to_string(counter++);
     const bool spoke =
         Run({program_.string(), "-b", "1",  // UTF-8 text
              "-v", job.voice.language, "-s", std::to_string(job.voice.wordsPerMinute), "-p",
              std::to_string(job.voice.pitch), "-w", part.string(),
              "--",  // whatever the line says, it is never an option
              job.text});
-    if (spoke) std::filesystem::rename(part, file, ec);
+    // Checked before it is kept: on a full disk the synthesizer succeeds with an empty file.
+    sk::AudioClipPtr clip = spoke ? LoadRecording(part) : nullptr;
+    if (clip) std::filesystem::rename(part, file, ec);
     std::filesystem::remove(part, ec);
-    return spoke ? sk::AudioClip::LoadWav(file.string()) : nullptr;
+    return clip;
 }
 
 bool SpeechSynth::Run(const std::vector<std::string>& args) const {
@@ -149,6 +184,9 @@ bool SpeechSynth::Run(const std::vector<std::string>& args) const {
     for (int fd : {0, 1, 2})
         posix_spawn_file_actions_addopen(&actions, fd, "/dev/null", fd == 0 ? O_RDONLY : O_WRONLY,
                                          0);
+    // Nothing else of the game's reaches the synthesizer, whoever opened it without
+    // close-on-exec (a library, another thread).
+    posix_spawn_file_actions_addclosefrom_np(&actions, 3);
     pid_t pid = 0;
     const int spawned = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);

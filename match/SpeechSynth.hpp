@@ -18,7 +18,8 @@
 // on the machine (espeak-ng), in the background: each line is one run of the
 // synthesizer, started directly with its arguments (never through a shell),
 // writing a WAV file into a cache directory, which later runs read instead of
-// speaking again. Without a synthesizer every slot stays empty and the lines
+// speaking again. A recording is kept only when it reads back as a WAV file with
+// sound in it. Without a synthesizer every slot stays empty and the lines
 // are subtitles only. The game thread never waits for any of it.
 class SpeechSynth {
   public:
@@ -52,8 +53,10 @@ class SpeechSynth {
     // An executable file `name` in one of the ':'-separated directories, or empty.
     static std::filesystem::path FindProgram(std::string_view name, std::string_view searchPath);
     static std::string EnvironmentPath();
-    // $XDG_CACHE_HOME/spotkick/speech, else "speech" in the game's data directory.
+    // "speech" in the game's cache directory (sk::Storage::CacheDirectory).
     static std::filesystem::path DefaultCacheDirectory();
+    // Removes the unfinished recordings of runs that were killed; those of running ones stay.
+    static void RemoveLeftovers(const std::filesystem::path& cacheDirectory);
 
   private:
     struct Job {

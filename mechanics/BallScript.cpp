@@ -1,12 +1,9 @@
 #include "mechanics/BallScript.hpp"
 
-#include "match/AudioManager.hpp"
-#include "match/CameraController.hpp"
-#include "match/HudIO.hpp"
-#include "match/MatchScript.hpp"
-#include "match/Speeker.hpp"
 #include "mechanics/GoalKeeperController.hpp"
 #include "mechanics/GoalLineTech.hpp"
+#include "mechanics/KickDirector.hpp"
+#include "mechanics/KickSetup.hpp"
 #include "mechanics/SwipeTrail.hpp"
 #include "mechanics/Triggerer.hpp"
 #include "platform/core/Random.hpp"
@@ -65,19 +62,20 @@ void BallScript::Awake() {
 }
 
 void BallScript::Start() {
-    matchScript = sk::FindObjectOfType<MatchScript>();
-    audioManager = sk::FindObjectOfType<AudioManager>();
-    cameraController = sk::FindObjectOfType<CameraController>();
-    hudIO = sk::FindObjectOfType<HudIO>();
+    matchScript = sk::FindObjectOfType<KickDirector>();
     goalLineTech = sk::FindObjectOfType<GoalLineTech>();
     if (matchScript) swipeTrail = matchScript->GetComponent<SwipeTrail>();
     if (capsule) capsule->SetEnabled(false);
     if (goalLineTech) goalLineTech->DefineBall();
 }
 
+void BallScript::SetUpKick(const KickSetup& kick) {
+    userKicks = kick.userKicks;
+}
+
 void BallScript::Shoot(float power, float xDir, float yDir) {
     shootResultTimer = 0.f;
-    if (!matchScript || matchScript->whichTeamUse) {
+    if (userKicks) {
         currentPower = power;
         currentDir = xDir;
         currentHeight = UserHeight(power, yDir);
@@ -87,7 +85,7 @@ void BallScript::Shoot(float power, float xDir, float yDir) {
         currentHeight = sk::Random::Real(0.f, kAiHeightMax);
     }
     WillBallGo();
-    if (hudIO) hudIO->ShootedBall();
+    if (matchScript) matchScript->BallShot();
     if (swipeTrail) swipeTrail->SwitchTrail(false);
 }
 
@@ -98,11 +96,11 @@ void BallScript::WillBallGo() {
 
 void BallScript::AddForce() {
     if (ballRigid) {
-        if (audioManager) audioManager->PlayThisSound(kKickSound);
+        if (matchScript) matchScript->PlayEffect(kKickSound);
         Kick(*ballRigid, currentPower, currentDir, currentHeight);
         shooted = true;
     }
-    if (cameraController) cameraController->ShootFollow();
+    if (matchScript) matchScript->FollowBall();
     if (swipeTrail) swipeTrail->CloseTrail();
 }
 
@@ -114,8 +112,7 @@ void BallScript::Update() {
     if (gk) gk->LookForward();
     if (capsule) capsule->SetEnabled(true);
     goalResultSended = true;
-    if (!isGoal && !isntAut && matchScript && matchScript->speeker)
-        matchScript->speeker->TalkMiss(kTalkOffTarget);
+    if (!isGoal && !isntAut && matchScript) matchScript->TalkMiss(kTalkOffTarget);
     StartRoutine(LateResult());
 }
 
@@ -128,7 +125,7 @@ sk::Routine BallScript::LateResult() {
 sk::Routine BallScript::IsItGoal(int num) {
     isntAut = true;
     co_await sk::Seconds(kCommentDelay);
-    if (!isGoal && matchScript && matchScript->speeker) matchScript->speeker->TalkMiss(num);
+    if (!isGoal && matchScript) matchScript->TalkMiss(num);
 }
 
 void BallScript::FindGk(GoalKeeperController* gks) {
@@ -146,7 +143,7 @@ void BallScript::TrigPlay(int num) {
         case Triggerer::kGoalFrame:
             if (isGoal) break;
             if (gk) gk->LookForward();
-            if (audioManager) audioManager->PlayThisSound(kFrameSound);
+            if (matchScript) matchScript->PlayEffect(kFrameSound);
             sk::Device::Vibrate();
             StartRoutine(IsItGoal(kTalkFrame));
             break;

@@ -8,13 +8,11 @@ namespace sk {
 class CapsuleCollider;
 class Rigidbody;
 }  // namespace sk
-class AudioManager;
-class CameraController;
 class GoalKeeperController;
 class GoalLineTech;
-class HudIO;
-class MatchScript;
+class KickDirector;
 class SwipeTrail;
+struct KickSetup;
 
 // The match ball: turns a shot (power, aim x, aim height) into a kick, tells
 // the keeper the zone it is going to, watches the flight through trigger
@@ -43,11 +41,8 @@ class BallScript : public sk::Behaviour {
     sk::Ref<sk::CapsuleCollider> capsule;
     sk::Ref<BallScript> ballScript;
     sk::Ref<sk::Rigidbody> ballRigid;
-    sk::Ref<MatchScript> matchScript;
+    sk::Ref<KickDirector> matchScript;  // whoever runs the kicks: gets the report and reactions
     sk::Ref<SwipeTrail> swipeTrail;
-    sk::Ref<HudIO> hudIO;
-    sk::Ref<AudioManager> audioManager;
-    sk::Ref<CameraController> cameraController;
     sk::Ref<GoalLineTech> goalLineTech;
     sk::Ref<GoalKeeperController> gk;
 
@@ -60,6 +55,8 @@ class BallScript : public sk::Behaviour {
     bool isntAut = false;  // a keeper or frame contact happened: no off-target line
     bool isGoal = false;
     int goingSide = 0;
+    // Handed over with the kick; with nothing handed over the ball flies the shot it is given.
+    bool userKicks = true;
 
     void Awake() override;
     void Start() override;
@@ -67,6 +64,7 @@ class BallScript : public sk::Behaviour {
     void OnTriggerEnter(sk::Collider& other) override;
     void OnCollisionEnter(const sk::Collision& collision) override;
 
+    void SetUpKick(const KickSetup& kick);
     void Shoot(float power, float xDir, float yDir);
     void AddForce();
     void WillBallGo();

@@ -2,9 +2,10 @@
 
 #include <string>
 
-#include "match/MatchScript.hpp"
 #include "mechanics/BallScript.hpp"
 #include "mechanics/IKControl.hpp"
+#include "mechanics/KickDirector.hpp"
+#include "mechanics/KickSetup.hpp"
 #include "platform/animation/Animator.hpp"
 #include "platform/core/Random.hpp"
 #include "platform/core/World.hpp"
@@ -53,11 +54,13 @@ const char* DiveTrigger(int side, int zone) {
 void GoalKeeperController::Awake() {
     anim = GetComponent<sk::Animator>();
     ikControl = GetComponent<IKControl>();
-    matchScript = sk::FindObjectOfType<MatchScript>();
-    if (matchScript) {
-        gkWaitPosition = matchScript->gameObject().Find("GKWait");
-        gkCenter = matchScript->gameObject().Find("GKCenter");
-    }
+    matchScript = sk::FindObjectOfType<KickDirector>();
+}
+
+void GoalKeeperController::SetUpKick(const KickSetup& kick) {
+    userKicks = kick.userKicks;
+    gkCenter = kick.gkCenter;
+    gkWaitPosition = kick.gkWait;
 }
 
 void GoalKeeperController::GoWaitPosition() {
@@ -79,7 +82,7 @@ void GoalKeeperController::GoCenterPosition() {
     else
         currentSide = kSideCentre;
     // The user is shooting: the computer keeper guesses, whatever the shot.
-    if (matchScript && matchScript->whichTeamUse) currentSide = sk::Random::Int(0, 2);
+    if (userKicks) currentSide = sk::Random::Int(0, 2);
 }
 
 void GoalKeeperController::FindBall() {

@@ -10,8 +10,9 @@ class Animator;
 }
 class BallScript;
 class IKControl;
-class MatchScript;
+class KickDirector;
 class TrainingBall;
+struct KickSetup;
 
 // The goalkeeper: takes the line, picks a side (at random for the computer,
 // from the user's taps otherwise), dives when the shooter's kick says so and
@@ -38,7 +39,7 @@ class GoalKeeperController : public sk::Behaviour {
     int midNum = 0;
     int ballGoing = 0;
     sk::Ref<sk::Animator> anim;
-    sk::Ref<MatchScript> matchScript;
+    sk::Ref<KickDirector> matchScript;  // whoever runs the kicks: keeps the side choice
     sk::Ref<sk::GameObject> gkCenter;
     sk::Ref<sk::GameObject> gkWaitPosition;
     sk::Ref<IKControl> ikControl;
@@ -47,10 +48,14 @@ class GoalKeeperController : public sk::Behaviour {
     int currentSide = kSideCentre;
     bool slowBall = false;
     bool saved = false;
+    // Handed over with the kick: the user's team kicks, so the computer keeper guesses its side.
+    bool userKicks = false;
 
     void Awake() override;
     void OnCollisionEnter(const sk::Collision& collision) override;
 
+    // Who kicks and the keeper's marks; before the keeper takes a place.
+    void SetUpKick(const KickSetup& kick);
     void GoWaitPosition();
     void GoCenterPosition();
     void FindBall();

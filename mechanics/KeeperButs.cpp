@@ -1,6 +1,6 @@
 #include "mechanics/KeeperButs.hpp"
 
-#include "match/MatchScript.hpp"
+#include "mechanics/KickDirector.hpp"
 #include "mechanics/Triggerer.hpp"
 #include "platform/core/World.hpp"
 #include "platform/input/Input.hpp"
@@ -42,7 +42,7 @@ void KeeperButs::SelectSide(int num) {
     if (num == lastSide || num < 0 || num >= static_cast<int>(sideMesh.size())) return;
     if (lastSide >= 0) {
         Paint(sideMesh[lastSide], notSelMat);
-        if (!matchScript) matchScript = sk::FindObjectOfType<MatchScript>();
+        if (!matchScript) matchScript = sk::FindObjectOfType<KickDirector>();
         if (matchScript) matchScript->GkSideSelect(num);
     }
     Paint(sideMesh[num], selMat);

@@ -10,7 +10,7 @@ class Camera;
 class Material;
 class MeshRenderer;
 }  // namespace sk
-class MatchScript;
+class KickDirector;
 
 // The user's keeping controls: a tap on one of the three areas of the goal
 // chooses the side the keeper will dive to.
@@ -20,7 +20,7 @@ class KeeperButs : public sk::Behaviour {
     static constexpr int kTapNumberBase = 10;   // tap areas carry 10, 11, 12
     static constexpr int kCentreSide = 1;
 
-    sk::Ref<MatchScript> matchScript;
+    sk::Ref<KickDirector> matchScript;
     sk::Ref<sk::Camera> cam;
     int keeperLayer = 0;                                // layer mask of the tap areas
     std::array<sk::Ref<sk::MeshRenderer>, 3> sideMesh;  // index = side

@@ -2,28 +2,25 @@
 
 #include <string>
 
-#include "match/MatchScript.hpp"
 #include "mechanics/BallScript.hpp"
+#include "mechanics/KickDirector.hpp"
+#include "mechanics/KickSetup.hpp"
 #include "platform/animation/AnimationEvent.hpp"
 #include "platform/animation/Animator.hpp"
 #include "platform/core/Random.hpp"
 #include "platform/core/Time.hpp"
 #include "platform/core/World.hpp"
 
-namespace {
-
-sk::GameObject* DirectorChild(MatchScript* director, std::string_view name) {
-    return director ? director->gameObject().Find(name) : nullptr;
-}
-
-}  // namespace
-
 void ShooterController::Awake() {
     anim = GetComponent<sk::Animator>();
-    matchScript = sk::FindObjectOfType<MatchScript>();
-    shooterCenterR = DirectorChild(matchScript.get(), "ShooterCenterR");
-    shooterCenterL = DirectorChild(matchScript.get(), "ShooterCenterL");
-    shooterBorn = DirectorChild(matchScript.get(), "ShooterBorn");
+    matchScript = sk::FindObjectOfType<KickDirector>();
+}
+
+void ShooterController::SetUpKick(const KickSetup& kick) {
+    userKicks = kick.userKicks;
+    shooterCenterR = kick.shooterCenterR;
+    shooterCenterL = kick.shooterCenterL;
+    shooterBorn = kick.shooterBorn;
 }
 
 void ShooterController::Start() {
@@ -76,7 +73,7 @@ void ShooterController::GoForUse() {
 }
 
 void ShooterController::ControlMode() {
-    isAiShooter = matchScript && !matchScript->whichTeamUse;
+    isAiShooter = !userKicks;
 }
 
 void ShooterController::FindBall() {

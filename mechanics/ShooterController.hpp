@@ -9,7 +9,8 @@ namespace sk {
 class Animator;
 }
 class BallScript;
-class MatchScript;
+class KickDirector;
+struct KickSetup;
 
 // The kicker: places the figure, drives its animation from the line-up
 // through the run-up and the kick to the reaction, fires the computer's shot
@@ -32,7 +33,10 @@ class ShooterController : public sk::Behaviour {
 
     sk::Ref<sk::Animator> anim;
     sk::Ref<BallScript> ballScript;
-    sk::Ref<MatchScript> matchScript;
+    sk::Ref<KickDirector> matchScript;  // whoever runs the kicks: told when the keeper dives
+    // Handed over with the kick; a figure with nothing handed over (the line-up, the
+    // celebration) never shoots by itself.
+    bool userKicks = true;
     bool isAiShooter = false;
     bool isShooted = false;
     float aiShooterTimer = 0.f;  // s
@@ -45,6 +49,8 @@ class ShooterController : public sk::Behaviour {
     void Update() override;
     void OnAnimationEvent(const sk::AnimationEvent& e) override;
 
+    // Who kicks and the marks; before the figure's first frame.
+    void SetUpKick(const KickSetup& kick);
     void BornPos();
     void BeforeAnim();
     void WalkAnim();

@@ -6,8 +6,8 @@
 #include "platform/services/Device.hpp"
 #include "platform/services/Storage.hpp"
 #include "state/AgeGateHost.hpp"
+#include "state/SaveKeeper.hpp"
 #include "state/save/PlayerData.hpp"
-#include "state/save/SaveFile.hpp"
 
 namespace {
 
@@ -55,7 +55,7 @@ void GameManager::Load() {
     // Members missing from an older file keep the values we hold now.
     PlayerData record;
     SaveGame(record);
-    switch (SaveFile::Read(SavePath(), record)) {
+    switch (SaveKeeper::Load(SavePath(), record)) {
         case SaveReadResult::Ok:
             LoadGame(record);
             break;
@@ -65,7 +65,9 @@ void GameManager::Load() {
             Save();
             break;
         case SaveReadResult::Unreadable:
-            // Keep the values we have; the next save replaces the file.
+        case SaveReadResult::Failed:
+            // Keep the values we have. An unreadable file has been set aside and the next save
+            // starts a new one; a file that failed to read is kept and never saved over.
             break;
     }
 }
@@ -179,9 +181,8 @@ PlayerData GameManager::ToRecord() const {
 }
 
 void GameManager::Save() {
-    // A failed write leaves the old file and our values as they are; the
-    // player is not told (there is nothing they could do about it mid-game).
-    SaveFile::Write(SavePath(), ToRecord());
+    // A failed write leaves the old file and our values as they are, and is told.
+    SaveKeeper::Store(SavePath(), ToRecord());
 }
 
 void GameManager::NewGame() {

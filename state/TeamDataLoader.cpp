@@ -1,11 +1,11 @@
 #include "state/TeamDataLoader.hpp"
 
-#include <fstream>
 #include <map>
 #include <optional>
 #include <set>
 
 #include "platform/render/ColorUtil.hpp"
+#include "platform/services/JsonFile.hpp"
 #include "state/JsonFieldReader.hpp"
 #include "state/TeamPlacementCheck.hpp"
 
@@ -184,9 +184,7 @@ TeamAssetsResult ParseTeamAssets(const nlohmann::json& doc) {
 }
 
 TeamAssetsResult LoadTeamAssets(const std::filesystem::path& file) {
-    std::ifstream in(file);
-    if (!in) return {nullptr, file.string() + ": cannot be opened"};
-    nlohmann::json doc = nlohmann::json::parse(in, nullptr, false);
-    if (doc.is_discarded()) return {nullptr, file.string() + ": not valid JSON"};
-    return ParseTeamAssets(doc);
+    const sk::JsonFile read = sk::JsonFile::Read(file);
+    if (!read.ok()) return {nullptr, file.string() + " " + read.error};
+    return ParseTeamAssets(read.root);
 }

@@ -5,7 +5,13 @@
 #include <algorithm>
 #include <cassert>
 
+#include "platform/services/FileRead.hpp"
+
 namespace sk {
+namespace {
+// A spoken line is a few hundred kilobytes; nothing the game plays is near this.
+constexpr size_t kMaxWavBytes = 64u << 20;
+}  // namespace
 
 AudioClip::AudioClip(std::string name, std::vector<float> samples, int channels, int frequency)
     : name_(std::move(name)),
@@ -36,7 +42,11 @@ std::shared_ptr<const AudioClip> AudioClip::LoadWav(const std::string& path) {
     SDL_AudioSpec wav{};
     Uint8* raw = nullptr;
     Uint32 rawBytes = 0;
-    if (!SDL_LoadWAV(path.c_str(), &wav, &raw, &rawBytes)) return nullptr;
+    // Through the checked read: a FIFO or a damaged disk in the cache must not hang or abort.
+    const FileRead file = FileRead::Of(path, kMaxWavBytes);
+    if (!file.ok() || file.bytes.empty()) return nullptr;
+    SDL_RWops* in = SDL_RWFromConstMem(file.bytes.data(), static_cast<int>(file.bytes.size()));
+    if (!in || !SDL_LoadWAV_RW(in, 1, &wav, &raw, &rawBytes)) return nullptr;
     const int channels = std::min<int>(wav.channels, 2);
     SDL_AudioCVT cvt;
     if (SDL_BuildAudioCVT(&cvt, wav.format, wav.channels, wav.freq, AUDIO_F32SYS, channels,

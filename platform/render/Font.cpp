@@ -6,16 +6,20 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <iterator>
 
+#include "platform/render/FontCheck.hpp"
 #include "platform/services/AssetDirectory.hpp"
+#include "platform/services/FileRead.hpp"
 
 namespace sk {
 namespace {
 // Latin letters of every team name, plus the punctuation and symbols the game's texts use.
 constexpr uint32_t kExtraCodepoints[] = {0x2013, 0x2014, 0x2018, 0x2019, 0x201C,
                                          0x201D, 0x2022, 0x2026, 0x20AC, 0x2122};
+// DejaVu's faces are under 1 MB; the largest fonts of any script are tens of MB.
+constexpr std::size_t kMaxFileBytes = 64u << 20;
+constexpr int kMaxAtlasSide = 4096;
 }  // namespace
 
 struct Font::Face {
@@ -25,14 +29,23 @@ struct Font::Face {
 
 Font::~Font() = default;
 
-std::shared_ptr<Font> Font::Load(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return nullptr;
+std::shared_ptr<Font> Font::Load(const std::string& path, std::string* error) {
+    FileRead read = FileRead::Of(path, kMaxFileBytes);
+    if (!read.ok()) {
+        if (error) *error = read.Describe(path);
+        return nullptr;
+    }
+    if (std::string problem = CheckFontFile(read.bytes); !problem.empty()) {
+        if (error) *error = path + ": not a usable font (" + problem + ")";
+        return nullptr;
+    }
     auto face = std::make_unique<Face>();
-    face->data.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    if (face->data.empty()) return nullptr;
+    face->data = std::move(read.bytes);
     const int offset = stbtt_GetFontOffsetForIndex(face->data.data(), 0);
-    if (offset < 0 || !stbtt_InitFont(&face->info, face->data.data(), offset)) return nullptr;
+    if (offset < 0 || !stbtt_InitFont(&face->info, face->data.data(), offset)) {
+        if (error) *error = path + ": not a usable font";
+        return nullptr;
+    }
     std::shared_ptr<Font> font(new Font());
     font->face_ = std::move(face);
     return font;
@@ -65,14 +78,18 @@ const Font::Atlas& Font::AtlasFor(int pixelHeight) {
 
     // The smallest square atlas the glyphs fit in.
     std::vector<unsigned char> coverage;
+    // At the largest side the glyphs that did not fit (only a damaged font has such) stay
+    // blank with no advance.
     int side = 128;
-    for (; side <= 4096; side *= 2) {
+    for (;; side *= 2) {
         coverage.assign(static_cast<size_t>(side) * side, 0);
         stbtt_pack_context pack;
-        if (!stbtt_PackBegin(&pack, coverage.data(), side, side, 0, 1, nullptr)) continue;
-        const int ok = stbtt_PackFontRanges(&pack, face_->data.data(), 0, ranges, 3);
-        stbtt_PackEnd(&pack);
-        if (ok) break;
+        int ok = 0;
+        if (stbtt_PackBegin(&pack, coverage.data(), side, side, 0, 1, nullptr)) {
+            ok = stbtt_PackFontRanges(&pack, face_->data.data(), 0, ranges, 3);
+            stbtt_PackEnd(&pack);
+        }
+        if (ok || side >= kMaxAtlasSide) break;
     }
 
     Atlas atlas;
@@ -121,20 +138,23 @@ float Font::Kerning(uint32_t left, uint32_t right, int pixelHeight) const {
 std::string Font::FindFile(std::string_view fileName) {
     namespace fs = std::filesystem;
     std::vector<fs::path> dirs;
-    if (const char* own = std::getenv("SPOTKICK_FONT_DIR")) dirs.emplace_back(own);
+    // Only absolute directories: a relative one would take fonts from wherever the game was
+    // started.
+    if (const char* own = std::getenv("SPOTKICK_FONT_DIR"); own && own[0] == '/')
+        dirs.emplace_back(own);
     if (!AssetDirectory::Fonts().empty()) dirs.push_back(AssetDirectory::Fonts());
     const char* xdg = std::getenv("XDG_DATA_DIRS");
     const std::string list = xdg && *xdg ? xdg : "/usr/local/share:/usr/share";
     for (size_t start = 0; start <= list.size();) {
         const size_t end = std::min(list.find(':', start), list.size());
-        if (end > start)
+        if (end > start && list[start] == '/')
             dirs.push_back(fs::path(list.substr(start, end - start)) / "fonts" / "truetype" /
                            "dejavu");
         start = end + 1;
     }
     std::error_code ec;
     for (const fs::path& dir : dirs)
-        if (fs::is_regular_file(dir / fileName, ec)) return (dir / fileName).string();
+        if (fs::exists(dir / fileName, ec)) return (dir / fileName).string();
     return {};
 }
 

@@ -32,8 +32,9 @@ class Font {
         uint64_t lastUse = 0;
     };
 
-    // Null when the file is missing or not a font.
-    static std::shared_ptr<Font> Load(const std::string& path);
+    // Null when the file cannot be read or is not a TrueType font the rasterizer can use
+    // safely (see CheckFontFile); `error` then says which and why in one line.
+    static std::shared_ptr<Font> Load(const std::string& path, std::string* error = nullptr);
     ~Font();
 
     // Ascent minus descent equals `pixelHeight` (whole pixels, 4 to 256).
@@ -44,7 +45,8 @@ class Font {
 
     // The font file of this name in the usual font folders: $SPOTKICK_FONT_DIR,
     // then fonts/truetype/dejavu under each of $XDG_DATA_DIRS (default
-    // /usr/local/share:/usr/share). Empty when not found.
+    // /usr/local/share:/usr/share); relative entries are skipped. The first one that exists
+    // is taken, whatever it is, so Load can say what is wrong with it. Empty when not found.
     static std::string FindFile(std::string_view fileName);
 
   private:

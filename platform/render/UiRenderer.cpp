@@ -75,10 +75,18 @@ void UiRenderer::EnsureResources() {
 Font* UiRenderer::FontFor(bool bold) {
     if (!fontsTried_) {
         fontsTried_ = true;
-        regular_ = Font::Load(Font::FindFile("DejaVuSans.ttf"));
-        bold_ = Font::Load(Font::FindFile("DejaVuSans-Bold.ttf"));
-        if (!regular_)
-            std::fputs("spotkick: DejaVuSans.ttf not found; text is not drawn\n", stderr);
+        // Without the bold face bold text is drawn regular; without the regular one, none.
+        const auto load = [](std::string_view name, std::string_view without) {
+            const std::string path = Font::FindFile(name);
+            std::string error = std::string(name) + " not found";
+            std::shared_ptr<Font> font = path.empty() ? nullptr : Font::Load(path, &error);
+            if (!font)
+                std::fprintf(stderr, "spotkick: %s; %.*s\n", error.c_str(),
+                             static_cast<int>(without.size()), without.data());
+            return font;
+        };
+        regular_ = load("DejaVuSans.ttf", "text is not drawn");
+        bold_ = load("DejaVuSans-Bold.ttf", "bold text is drawn regular");
     }
     return bold && bold_ ? bold_.get() : regular_.get();
 }

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <string_view>
+
 #include "platform/core/Screen.hpp"
 
 namespace sk {
@@ -12,6 +14,19 @@ std::unique_ptr<Window> Window::Create(const WindowOptions& options, std::string
         return nullptr;
     };
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return fail("no video device");
+    // Without a display SDL falls back to drawing into memory: the game would run unseen at
+    // full speed. That is only wanted when asked for (SDL_VIDEODRIVER, hidden windows).
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const bool invisible =
+        driver && (std::string_view(driver) == "offscreen" || std::string_view(driver) == "dummy");
+    if (invisible && !options.hidden && !SDL_getenv("SDL_VIDEODRIVER")) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        if (error)
+            *error =
+                "no display to open a window on (DISPLAY and WAYLAND_DISPLAY are unset or "
+                "unusable); --headless and --screenshot FILE run without one";
+        return nullptr;
+    }
 
     std::unique_ptr<Window> w(new Window());
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);

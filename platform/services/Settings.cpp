@@ -1,7 +1,6 @@
 #include "platform/services/Settings.hpp"
 
 #include <algorithm>
-#include <fstream>
 #include <initializer_list>
 #include <iostream>
 #include <nlohmann/json.hpp>
@@ -10,6 +9,7 @@
 
 #include "platform/services/AssetDirectory.hpp"
 #include "platform/services/Browser.hpp"
+#include "platform/services/JsonFile.hpp"
 
 namespace sk {
 namespace {
@@ -183,25 +183,13 @@ const std::string& Settings::AchievementId(std::string_view name) const {
 Settings Settings::Load(const std::filesystem::path& file, std::ostream& diagnostics) {
     Settings settings;
     const std::string where = "spotkick: settings file " + file.string();
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        diagnostics << where << " cannot be read; running on the default settings\n";
-        return settings;
-    }
-    json root;
-    // The parser's own message names the line and column; its exception stays in here.
-    try {
-        root = json::parse(in);
-    } catch (const json::parse_error& error) {
-        const std::string_view what = error.what();
-        const size_t tag = what.find("] ");
-        diagnostics << where << " is not valid JSON ("
-                    << (tag == what.npos ? what : what.substr(tag + 2))
-                    << "); running on the default settings\n";
+    const JsonFile read = JsonFile::Read(file);
+    if (!read.ok()) {
+        diagnostics << where << " " << read.error << "; running on the default settings\n";
         return settings;
     }
     Reader reader(settings);
-    reader.ReadRoot(root);
+    reader.ReadRoot(read.root);
     if (!reader.problems().empty())
         diagnostics << where << ": " << Summary(reader.problems())
                     << "; these keep their default values\n";

@@ -41,6 +41,12 @@ std::filesystem::path Storage::DefaultDataDirectory() {
     return HomeDirectory() / ".local" / "share" / "spotkick";
 }
 
+std::filesystem::path Storage::CacheDirectory() {
+    if (auto xdg = FromEnvironment("XDG_CACHE_HOME"); xdg && xdg->is_absolute())
+        return *xdg / "spotkick";
+    return HomeDirectory() / ".cache" / "spotkick";
+}
+
 std::filesystem::path Storage::DataDirectory() {
     std::filesystem::path directory = override_ ? *override_ : DefaultDataDirectory();
     std::error_code ignored;

@@ -21,6 +21,11 @@ class Storage {
     // Where the directory is without an override, from the environment as it is now.
     static std::filesystem::path DefaultDataDirectory();
 
+    // Where the game keeps what it can make again (recordings): `$XDG_CACHE_HOME/spotkick`,
+    // else `~/.cache/spotkick`; never the data directory, so a full cache cannot take the space
+    // the save needs. Not created here.
+    static std::filesystem::path CacheDirectory();
+
     // A file of the game in the data directory. `fileName` is a plain name ("playerInfo.dat");
     // a name with a '/' or a "..", or an empty one, is refused with an empty path, so no
     // caller can reach outside the directory.

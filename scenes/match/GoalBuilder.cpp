@@ -106,19 +106,17 @@ std::shared_ptr<sk::Mesh> FrameMesh() {
     return b.Build();
 }
 
-// `anisotropic` for patches seen at a grazing angle (the roof and the sides
-// from the kick view), where plain mipmaps blur the threads away. A patch
-// seen about face-on (the back, from the kick view) looks the same without
-// it, and the software renderer filters anisotropically on a slow path it
-// takes for every pixel of such a texture: ~3 ms of the kick view's frame
-// for the back net alone.
-std::shared_ptr<sk::Material> NetMaterial(bool anisotropic) {
+// No anisotropic filtering: the software renderer filters anisotropically on a
+// slow path it takes for every pixel of such a texture, and the roof and side
+// nets seen at a grazing angle from the wide shots made single frames take
+// tens of seconds (the back net alone cost ~3 ms of the kick view's frame).
+std::shared_ptr<sk::Material> NetMaterial() {
     constexpr int kSize = 32, kThread = 4;
     // The holes are white too, only transparent: the smaller mip levels
     // average them in, and black holes would turn a far net grey.
     auto tex = std::make_shared<sk::Texture>(kSize, kSize, sk::Color{1.f, 1.f, 1.f, 0.f});
     tex->name = "net";
-    tex->anisotropic = anisotropic;
+    tex->anisotropic = false;
     for (int y = 0; y < kSize; ++y)
         for (int x = 0; x < kSize; ++x)
             if (x < kThread || y < kThread) tex->SetPixel(x, y, sk::Color::White());
@@ -206,10 +204,10 @@ GoalObjects BuildGoal(sk::World& world) {
                {kNetThickness, kFrameTop, kNetSpan});
 
     // The cloth for the eye, reacting to the ball's capsule only.
-    auto netMaterial = NetMaterial(true);
+    auto netMaterial = NetMaterial();
     const sk::Vector3 x(1.f, 0.f, 0.f), y(0.f, 1.f, 0.f), z(0.f, 0.f, 1.f);
     NetPatch(nets, "BackCloth", {0.f, 0.f, kBackZ}, x, y, {2.f * kPostX, kFrameTop}, 24, 8,
-             NetMaterial(false));
+             netMaterial);
     NetPatch(nets, "RoofCloth", {0.f, kFrameTop, kFrameZ}, x, z, {2.f * kPostX, kBackZ - kFrameZ},
              24, 6, netMaterial);
     NetPatch(nets, "LeftCloth", {-kPostX, 0.f, (kFrameZ + kBackZ) * 0.5f}, z, y,

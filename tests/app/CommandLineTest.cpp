@@ -91,6 +91,7 @@ TEST(CommandLine, RefusesWhatItDoesNotUnderstandWithAReason) {
         {"--teams", "-1", "2"},  // 0 to 35, two of them
         {"--teams=3"},
         {"--teams", "3", "4x"},
+        {"--teams", "4", "4"},  // a team cannot play itself
         {"--bot=1"},
     };
     for (const auto& args : cases) {

@@ -7,6 +7,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <optional>
 #include <regex>
 #include <sstream>
@@ -209,6 +211,58 @@ TEST(SpotkickProcess, SaveDumpPrintsTheFirstLaunchSaveAndRefusesAMissingFile) {
     EXPECT_EQ(missing.exitCode, 1);
     EXPECT_NE(missing.output.find("none.dat"), std::string::npos) << missing.output;
     EXPECT_EQ(Spotkick("save dump").exitCode, 2);
+}
+
+// A run that could not do what it was asked says so and fails, whatever went wrong.
+TEST(SpotkickProcess, EveryFailureIsToldAndEndsTheRunWithItsCode) {
+    const TempDirectory data;
+    const std::string dir = data.Path().string();
+    std::ofstream(data.Path() / "file") << "x";
+    struct Case {
+        const char* name;
+        std::string args;
+        int exitCode;
+        const char* told;
+    };
+    const Case cases[] = {
+        {"data directory is a file",
+         "--headless --scene 2 --teams 3 7 --bot --seed 9 --data-dir " + dir + "/file", 3,
+         "could not save"},
+        {"screenshot into a file",
+         "--screenshot " + dir + "/file/shot.png --frames 2 --data-dir " + dir, 1, "cannot write"},
+        {"no display", "--frames 2 --data-dir " + dir, 1, "no display"},
+        {"a team against itself", "--headless --scene 2 --teams 5 5 --bot", 2,
+         "a team cannot play itself"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string env = std::string(c.name) == "no display"
+                                    ? "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER "
+                                    : "";
+        const ProcessResult r = Spotkick(c.args, env);
+        EXPECT_EQ(r.exitCode, c.exitCode) << r.output;
+        EXPECT_NE(r.output.find(c.told), std::string::npos) << r.output;
+    }
+}
+
+// A save the game cannot read survives beside the new one, and the match is played all the
+// same: the run succeeds.
+TEST(SpotkickProcess, AnUnreadableSaveIsSetAsideAndTheRunGoesOn) {
+    const TempDirectory data;
+    std::ofstream(data.Path() / "playerInfo.dat") << "damaged";
+    const ProcessResult r = Spotkick("--headless --scene 2 --teams 3 7 --bot --seed 9 --data-dir " +
+                                     data.Path().string());
+    EXPECT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_NE(r.output.find("could not be read"), std::string::npos) << r.output;
+    int copies = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(data.Path())) {
+        if (!entry.path().filename().string().starts_with("playerInfo.dat.unreadable-")) continue;
+        ++copies;
+        std::ifstream in(entry.path());
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "damaged");
+    }
+    EXPECT_EQ(copies, 1);
+    EXPECT_EQ(Spotkick("save dump " + (data.Path() / "playerInfo.dat").string()).exitCode, 0);
 }
 
 }  // namespace

@@ -8,16 +8,13 @@
 #include <string>
 #include <vector>
 
-#include "match/AudioManager.hpp"
-#include "match/MatchScript.hpp"
-#include "match/Speeker.hpp"
+#include "FakeDirector.hpp"
 #include "mechanics/BallScript.hpp"
 #include "mechanics/GoalKeeperController.hpp"
 #include "mechanics/GoalPostCont.hpp"
 #include "mechanics/IKControl.hpp"
+#include "mechanics/KickSetup.hpp"
 #include "mechanics/SwipeTrail.hpp"
-#include "platform/audio/AudioClip.hpp"
-#include "platform/audio/AudioSource.hpp"
 #include "platform/core/Random.hpp"
 #include "platform/core/Time.hpp"
 #include "platform/core/World.hpp"
@@ -30,10 +27,8 @@
 
 // The goal end of the match scene as the game builds it: ground, goal (frame,
 // nets, volumes, target and tap areas) and the real ball template, with a
-// director that only receives the ball's report (its own steps are off), a
-// commentator with one line of each miss kind, a sound player whose effects
-// are told apart by clip, and a keeper far from the goal. Every frame is one
-// fixed physics step.
+// fake director that records the ball's report, commentary and sounds, and a
+// keeper far from the goal. Every frame is one fixed physics step.
 class BallWorld : public ::testing::Test {
   protected:
     static constexpr float kDt = 0.02f;  // s, one fixed step per frame
@@ -46,17 +41,11 @@ class BallWorld : public ::testing::Test {
     std::unique_ptr<sk::World> world;
     sk::Prefab ballPrefab = scenes::MakeBallPrefab();
     scenes::GoalObjects goal;
-    MatchScript* director = nullptr;
+    FakeDirector* director = nullptr;
     SwipeTrail* swipe = nullptr;
     GoalKeeperController* keeper = nullptr;
     IKControl* keeperIk = nullptr;
-    Speeker* speeker = nullptr;
-    AudioManager* sounds = nullptr;
-    sk::AudioSource* soundSource = nullptr;
-    static constexpr const char* kSavedLine = "saved";
-    static constexpr const char* kOffTargetLine = "wide";
-    static constexpr const char* kFrameLine = "woodwork";
-    static constexpr int kSoundCount = 19;
+    KickSetup kick;  // handed to every new ball
 
     void SetUp() override {
         sk::Time::Reset();
@@ -68,25 +57,12 @@ class BallWorld : public ::testing::Test {
         goal = scenes::BuildGoal(*world);
         world->BeginBuild();
         sk::GameObject& d = world->Create("Director");
-        director = &d.AddComponent<MatchScript>();
-        director->SetEnabled(false);  // its shoot-out flow is not under test
+        director = &d.AddComponent<FakeDirector>();
         swipe = &d.AddComponent<SwipeTrail>();
         sk::GameObject& k = world->Create("FarKeeper");
         k.transform().SetPosition({0.f, 0.f, -40.f});
         keeperIk = &k.AddComponent<IKControl>();
         keeper = &k.AddComponent<GoalKeeperController>();
-        sk::GameObject& c = world->Create("Commentator");
-        speeker = &c.AddComponent<Speeker>();
-        speeker->missSavedD = {{kSavedLine, {}}};
-        speeker->missAutD = {{kOffTargetLine, {}}};
-        speeker->missPostD = {{kFrameLine, {}}};
-        director->speeker = speeker;
-        sk::GameObject& fx = world->Create("Sounds");
-        soundSource = &fx.AddComponent<sk::AudioSource>();
-        sounds = &fx.AddComponent<AudioManager>();
-        for (int i = 0; i < kSoundCount; ++i)
-            sounds->clips.emplace_back(std::make_shared<const sk::AudioClip>(
-                "effect " + std::to_string(i), std::vector<float>(4410, 0.f)));
         Author();
         world->EndBuild();
         Frames(1);
@@ -106,6 +82,7 @@ class BallWorld : public ::testing::Test {
                                                sk::Quaternion{1.f, 0.f, 0.f, 0.f});
         ball_ = o.GetComponent<BallScript>();
         ball_->gk = keeper;
+        ball_->SetUpKick(kick);
         goal.goalPostCont->FindBallCollider(o.GetComponentInChildren<sk::CapsuleCollider>(true));
         Frames(1);
         return *ball_;
@@ -127,9 +104,9 @@ class BallWorld : public ::testing::Test {
         bool isGoal = false;
         struct Line {
             int frame;
-            std::string text;
+            int kind;  // BallScript's kTalk kinds
         };
-        std::vector<Line> lines;   // commentary lines as they came up
+        std::vector<Line> lines;   // miss lines as the director was asked for them
         int frameSoundFrame = -1;  // effect 16 started
     };
 
@@ -145,7 +122,7 @@ class BallWorld : public ::testing::Test {
     // Runs a kicked ball until its report or maxFrames.
     Flight Follow(BallScript& b, int maxFrames = 200) {
         Flight f;
-        std::string shownBefore = speeker->currentLine();
+        size_t missesBefore = director->misses.size();
         sk::Vector3 before = b.transform().position();
         for (int i = 1; i <= maxFrames && !b.reported(); ++i) {
             Frames(1);
@@ -157,9 +134,8 @@ class BallWorld : public ::testing::Test {
             if (b.isGoal && f.goalFrame < 0) f.goalFrame = i;
             if (b.goalResultSended && f.decidedFrame < 0) f.decidedFrame = i;
             if (b.reported()) f.reportFrame = i;
-            if (!speeker->currentLine().empty() && speeker->currentLine() != shownBefore)
-                f.lines.push_back({i, speeker->currentLine()});
-            shownBefore = speeker->currentLine();
+            for (; missesBefore < director->misses.size(); ++missesBefore)
+                f.lines.push_back({i, director->misses[missesBefore]});
             if (f.frameSoundFrame < 0 && LastSound() == BallScript::kFrameSound)
                 f.frameSoundFrame = i;
         }
@@ -168,12 +144,8 @@ class BallWorld : public ::testing::Test {
     }
 
     BallScript* ball() const { return ball_; }
-    // The effect the sound player last started (-1 for none).
-    int LastSound() const {
-        for (int i = 0; i < kSoundCount; ++i)
-            if (soundSource->clip && soundSource->clip == sounds->clips[size_t(i)].Get()) return i;
-        return -1;
-    }
+    // The effect last played (-1 for none).
+    int LastSound() const { return director->lastEffect(); }
 
   private:
     BallScript* ball_ = nullptr;

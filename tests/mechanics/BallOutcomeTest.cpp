@@ -90,7 +90,7 @@ TEST_F(BallOutcome, SlowBallOnlyOffTheCentreBelowPowerFour) {
 }
 
 TEST_F(BallOutcome, ComputerShotDrawsItsOwnNumbersWithoutAdjustments) {
-    director->whichTeamUse = false;
+    kick.userKicks = false;
     // The numbers handed in play no part: the same seed gives the same shot.
     sk::Random::Seed(7);
     BallScript& first = NewBall();
@@ -124,28 +124,28 @@ TEST_F(BallOutcome, GoalIsReportedOnceEightTenthsAfterTheLine) {
     ASSERT_TRUE(f.isGoal);
     EXPECT_EQ(f.decidedFrame, f.goalFrame);
     EXPECT_EQ(f.reportFrame - f.goalFrame, kGoalReportFrames);
-    for (const auto& line : f.lines)
-        EXPECT_EQ(line.frame, f.reportFrame) << line.text;  // the director's goal line only
+    EXPECT_TRUE(f.lines.empty());  // no miss line for a goal
     Frames(200);
-    EXPECT_EQ(director->kicksTaken(), 1);
-    EXPECT_EQ(director->team1Goals(), 1);
+    ASSERT_EQ(director->reports.size(), 1u);
+    EXPECT_TRUE(director->reports[0].isGoal);
+    EXPECT_FALSE(director->reports[0].isWait);
 }
 
 TEST_F(BallOutcome, MissIsReportedOnceAtTwoPointSixSeconds) {
     for (float aimX : {6.f, -5.f}) {  // wide of either post
-        const int before = director->kicksTaken();
+        const size_t before = director->reports.size();
         BallScript& b = NewBall();
         const Flight f = Kick(b, 6.f, aimX, 1.f);
         EXPECT_FALSE(f.isGoal);
         EXPECT_EQ(f.decidedFrame, 90);  // 1.8 s
         EXPECT_EQ(f.reportFrame, kMissReportFrames);
         ASSERT_EQ(f.lines.size(), 1u);
-        EXPECT_EQ(f.lines[0].text, kOffTargetLine);
+        EXPECT_EQ(f.lines[0].kind, BallScript::kTalkOffTarget);
         EXPECT_EQ(f.lines[0].frame, 90);  // said at the decision
         Frames(100);
-        EXPECT_EQ(director->kicksTaken(), before + 1);
+        EXPECT_EQ(director->reports.size(), before + 1);
     }
-    EXPECT_EQ(director->team1Goals(), 0);
+    EXPECT_EQ(director->goals(), 0);
 }
 
 // The report passes the goal flag as it stands at the report, so a ball that
@@ -161,8 +161,8 @@ TEST_F(BallOutcome, CrossingDuringTheWaitCountsAsAGoal) {
     goal.goalLineTech->OnTriggerEnter(*b.GetComponent<sk::SphereCollider>());
     Frames(40);
     EXPECT_TRUE(b.reported());
-    EXPECT_EQ(director->team1Goals(), 1);
-    EXPECT_EQ(director->kicksTaken(), 1);
+    ASSERT_EQ(director->reports.size(), 1u);
+    EXPECT_TRUE(director->reports[0].isGoal);
 }
 
 TEST_F(BallOutcome, FrameHitVibratesOnceAndIsNoGoalUnlessItGoesIn) {
@@ -188,10 +188,10 @@ TEST_F(BallOutcome, FrameHitVibratesOnceAndIsNoGoalUnlessItGoesIn) {
             EXPECT_EQ(f.reportFrame, kMissReportFrames) << c.what;
             // The woodwork line 0.3 s after the contact, and no off-target line.
             ASSERT_EQ(f.lines.size(), 1u) << c.what;
-            EXPECT_EQ(f.lines[0].text, kFrameLine) << c.what;
+            EXPECT_EQ(f.lines[0].kind, BallScript::kTalkFrame) << c.what;
             EXPECT_EQ(f.lines[0].frame - f.frameSoundFrame, 15) << c.what;
         } else {
-            for (const auto& line : f.lines) EXPECT_EQ(line.frame, f.reportFrame) << line.text;
+            EXPECT_TRUE(f.lines.empty()) << c.what;
         }
     }
 }
@@ -225,19 +225,18 @@ TEST_F(BallOutcome, KeeperContactStopsThePushesBackAndIsASave) {
     Frames(1);  // the push-back impulse acts in the next step
     EXPECT_LT(body.velocity().z, -1.f);
     int frame = contact + 1;
-    std::vector<std::string> lines;
     int savedAt = -1;
     while (!b.reported() && frame < 200) {
         Frames(1);
         ++frame;
-        if (speeker->currentLine() == kSavedLine && savedAt < 0) savedAt = frame;
-        if (speeker->currentLine() == kOffTargetLine) lines.push_back(kOffTargetLine);
+        if (savedAt < 0 && !director->misses.empty()) savedAt = frame;
     }
     EXPECT_FALSE(b.isGoal);
     EXPECT_EQ(frame, kMissReportFrames);
-    EXPECT_EQ(savedAt - contact, 15);  // the save line 0.3 s after the contact
-    EXPECT_TRUE(lines.empty());        // and no off-target line
-    EXPECT_EQ(director->team1Goals(), 0);
+    // The save line 0.3 s after the contact, and no off-target line.
+    EXPECT_EQ(director->misses, std::vector<int>{BallScript::kTalkSaved});
+    EXPECT_EQ(savedAt - contact, 15);
+    EXPECT_EQ(director->goals(), 0);
 }
 
 // A keeper touch that comes once the ball is over the line says nothing.
@@ -248,7 +247,7 @@ TEST_F(BallOutcome, KeeperTouchOverTheLineIsStillAGoalWithNoSaveLine) {
     const Flight f = Kick(b, 6.f, 0.f, 1.f);
     EXPECT_TRUE(b.isntAut);  // it did touch
     EXPECT_TRUE(f.isGoal);
-    for (const auto& line : f.lines) EXPECT_NE(line.text, kSavedLine);
+    for (const auto& line : f.lines) EXPECT_NE(line.kind, BallScript::kTalkSaved);
 }
 
 // Volume 0, inside the goal short of the back net: a shot below power 8

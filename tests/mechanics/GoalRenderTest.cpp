@@ -94,24 +94,20 @@ TEST_F(GoalRender, FrameNetAndBall) {
     EXPECT_GT(CountWhere(*close, Whitish), 4000);  // the leather
 }
 
-// The patches seen at a grazing angle from the kick view, the roof and the
-// sides, keep anisotropic filtering, or their threads blur away; the back
-// one, seen about face-on, goes without it, which the software renderer
-// pays for on every pixel.
-TEST_F(GoalRender, OnlyTheGrazingNetPatchesFilterAnisotropically) {
-    struct Case {
-        const char* patch;
-        bool anisotropic;
-    };
-    for (const Case& c : {Case{"Nets/BackCloth", false}, Case{"Nets/RoofCloth", true},
-                          Case{"Nets/LeftCloth", true}, Case{"Nets/RightCloth", true}}) {
-        const sk::GameObject* o = goal.root->Find(c.patch);
-        ASSERT_NE(o, nullptr) << c.patch;
+// No net patch filters anisotropically: the software renderer takes a slow
+// path for every pixel of such a texture, and the roof and side patches seen
+// at a grazing angle from the wide shots made single frames last tens of
+// seconds. Mipmaps stay, so far threads fade instead of shimmering.
+TEST_F(GoalRender, NoNetPatchFiltersAnisotropically) {
+    for (const char* patch :
+         {"Nets/BackCloth", "Nets/RoofCloth", "Nets/LeftCloth", "Nets/RightCloth"}) {
+        const sk::GameObject* o = goal.root->Find(patch);
+        ASSERT_NE(o, nullptr) << patch;
         const sk::Material* m = o->GetComponent<sk::MeshRenderer>()->MaterialFor(0);
-        ASSERT_NE(m, nullptr) << c.patch;
-        ASSERT_NE(m->mainTexture, nullptr) << c.patch;
-        EXPECT_EQ(m->mainTexture->anisotropic, c.anisotropic) << c.patch;
-        EXPECT_TRUE(m->mainTexture->mipmaps) << c.patch;
+        ASSERT_NE(m, nullptr) << patch;
+        ASSERT_NE(m->mainTexture, nullptr) << patch;
+        EXPECT_FALSE(m->mainTexture->anisotropic) << patch;
+        EXPECT_TRUE(m->mainTexture->mipmaps) << patch;
     }
 }
 

@@ -26,7 +26,8 @@ class KeeperTest : public PenaltyWorld {
   protected:
     void SetUp() override {
         PenaltyWorld::SetUp();
-        director->whichTeamUse = false;
+        kick.userKicks = false;
+        keeper->SetUpKick(kick);
         keeper->GoCenterPosition();
         Frames(20);
         ASSERT_EQ(State(), "Ready");
@@ -270,7 +271,8 @@ TEST_F(KeeperTest, TheLineResetsTheKickAndTheComputerGuessesEachSideAThirdOfTheT
     EXPECT_EQ(keeper->transform().position(), kKeeperSpot);
     EXPECT_EQ(IK(), (Weights{0, 0, 1}));
 
-    director->whichTeamUse = true;
+    kick.userKicks = true;
+    keeper->SetUpKick(kick);
     int count[3] = {};
     constexpr int kDraws = 3000;
     for (int i = 0; i < kDraws; ++i) {

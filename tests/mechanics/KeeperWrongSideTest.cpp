@@ -25,12 +25,15 @@ class WrongSideKeeper : public BallWorld {
         centre.transform().SetRotation(sk::Euler(0.f, 180.f, 0.f));
         sk::GameObject& away = director->gameObject().AddChild("GKWait");
         away.transform().SetPosition({Layout::kHalfWidth + 2.2f, 0.f, Layout::kGoalLineZ - 1.5f});
+        kick.gkCenter = &centre;
+        kick.gkWait = &away;
         scenes::FigureLook look;
         look.keeper = true;
         look.shirt = {0.1f, 0.7f, 0.2f, 1.f};
         keeperPrefab = scenes::MakeKeeperPrefab({"Keeper", 1, 80}, look);
         gk = world->Instantiate(keeperPrefab).GetComponent<GoalKeeperController>();
-        director->goalKeeperController = gk;
+        gk->SetUpKick(kick);
+        director->keeper = gk;
     }
 
     // One user's kick with the keeper at the line diving away from the aim.

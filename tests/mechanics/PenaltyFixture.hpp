@@ -4,10 +4,11 @@
 
 #include <memory>
 
-#include "match/MatchScript.hpp"
+#include "FakeDirector.hpp"
 #include "mechanics/BallScript.hpp"
 #include "mechanics/GoalKeeperController.hpp"
 #include "mechanics/GoalPostCont.hpp"
+#include "mechanics/KickSetup.hpp"
 #include "mechanics/ShooterController.hpp"
 #include "mechanics/SwipeTrail.hpp"
 #include "platform/animation/Animator.hpp"
@@ -24,11 +25,12 @@
 #include "scenes/match/SquadPrefabs.hpp"
 
 // One end of the match scene as the game builds it: ground, goal, the real
-// ball, keeper and shooter templates, and a director object with the
-// markers the figures look up. The director's own flow is off; the fixture
-// plays its part of a kick (placing, the keeper's side, the ball hand-off),
-// so the kick clip's events drive the keeper's dive and the strike as in a
-// match. Every frame is one fixed physics step.
+// ball, keeper and shooter templates, the marks of a kick, and a fake
+// director that passes the side choice, the dive and the report's reaction
+// on to the keeper. The fixture plays the director's part of setting a kick
+// up (placing, the ball hand-off, the kick's marks), so the kick clip's
+// events drive the keeper's dive and the strike as in a match. Every frame is one fixed physics
+// step.
 class PenaltyWorld : public ::testing::Test {
   protected:
     static constexpr float kDt = 0.02f;
@@ -44,8 +46,9 @@ class PenaltyWorld : public ::testing::Test {
     sk::Prefab rightFooted;
     sk::Prefab leftFooted;
     scenes::GoalObjects goal;
-    MatchScript* director = nullptr;
+    FakeDirector* director = nullptr;
     GoalKeeperController* keeper = nullptr;
+    KickSetup kick;  // handed to the keeper, each shooter and each ball
 
     void SetUp() override {
         sk::Time::Reset();
@@ -64,22 +67,24 @@ class PenaltyWorld : public ::testing::Test {
         goal = scenes::BuildGoal(*world);
         world->BeginBuild();
         sk::GameObject& d = world->Create("Director");
-        director = &d.AddComponent<MatchScript>();
-        director->SetEnabled(false);
+        director = &d.AddComponent<FakeDirector>();
         d.AddComponent<SwipeTrail>();
-        Marker(d, "ShooterCenterR", kRightFootSpot, sk::Quaternion(1, 0, 0, 0));
-        Marker(d, "ShooterCenterL", {-kRightFootSpot.x, 0.f, kRightFootSpot.z},
-               sk::Quaternion(1, 0, 0, 0));
-        Marker(d, "ShooterBorn", kRightFootSpot - sk::Vector3(0.f, 0.f, scenes::kWalkUpDistance),
-               sk::Quaternion(1, 0, 0, 0));
-        Marker(d, "GKCenter", kKeeperSpot, sk::Euler(0, 180, 0));
-        Marker(d, "GKWait", kKeeperWait, sk::Euler(0, 180, 0));
+        kick.shooterCenterR =
+            &Marker(d, "ShooterCenterR", kRightFootSpot, sk::Quaternion(1, 0, 0, 0));
+        kick.shooterCenterL =
+            &Marker(d, "ShooterCenterL", {-kRightFootSpot.x, 0.f, kRightFootSpot.z},
+                    sk::Quaternion(1, 0, 0, 0));
+        kick.shooterBorn = &Marker(d, "ShooterBorn",
+                                   kRightFootSpot - sk::Vector3(0.f, 0.f, scenes::kWalkUpDistance),
+                                   sk::Quaternion(1, 0, 0, 0));
+        kick.gkCenter = &Marker(d, "GKCenter", kKeeperSpot, sk::Euler(0, 180, 0));
+        kick.gkWait = &Marker(d, "GKWait", kKeeperWait, sk::Euler(0, 180, 0));
         world->EndBuild();
         // Off to the side, as between kicks: a keeper made at the origin would
         // stand on the spot, and its move to the line would shove the ball.
         keeper = world->Instantiate(keeperPrefab, kKeeperWait, sk::Euler(0, 180, 0))
                      .GetComponent<GoalKeeperController>();
-        director->goalKeeperController = keeper;
+        director->keeper = keeper;
         Frames(1);
     }
     void TearDown() override { world.reset(); }
@@ -89,7 +94,7 @@ class PenaltyWorld : public ::testing::Test {
     }
 
     // A new ball on the spot, a shooter at it and the keeper on the line,
-    // as the director prepares a kick; `userShoots` is whichTeamUse.
+    // as the director prepares a kick; `userShoots`: the user's team kicks.
     ShooterController& PrepareKick(bool userShoots, bool leftFoot = false) {
         // The last kick's reaction (the ball's report reaches the keeper
         // through the director) plays out first, as it does between a
@@ -97,14 +102,17 @@ class PenaltyWorld : public ::testing::Test {
         for (int i = 0; i < 200 && keeper->anim->GetLayerWeight(1) > 0.f; ++i) Frames(1);
         if (ball) ball->DestroyThisBall();
         if (shooter) sk::Destroy(shooter->gameObject());
-        director->whichTeamUse = userShoots;
+        kick.userKicks = userShoots;
         sk::GameObject& b = world->Instantiate(ballPrefab, {0.f, scenes::BallTuning::kRadius, 0.f},
                                                sk::Quaternion(1, 0, 0, 0));
         ball = b.GetComponent<BallScript>();
         ball->gk = keeper;
+        ball->SetUpKick(kick);
         goal.goalPostCont->FindBallCollider(b.GetComponentInChildren<sk::CapsuleCollider>(true));
         shooter = world->Instantiate(leftFoot ? leftFooted : rightFooted)
                       .GetComponent<ShooterController>();
+        shooter->SetUpKick(kick);
+        keeper->SetUpKick(kick);
         shooter->BornPos();
         keeper->FindBall();
         Frames(1);
@@ -128,9 +136,10 @@ class PenaltyWorld : public ::testing::Test {
     ShooterController* shooter = nullptr;
 
   private:
-    static void Marker(sk::GameObject& parent, const char* name, const sk::Vector3& at,
-                       const sk::Quaternion& rotation) {
+    static sk::GameObject& Marker(sk::GameObject& parent, const char* name, const sk::Vector3& at,
+                                  const sk::Quaternion& rotation) {
         sk::GameObject& m = parent.AddChild(name);
         m.transform().SetPositionAndRotation(at, rotation);
+        return m;
     }
 };

@@ -15,21 +15,18 @@ using J = sk::HumanoidJoint;
 
 class ShooterTest : public PenaltyWorld {
   protected:
-    void SetUp() override {
-        PenaltyWorld::SetUp();
-        // The reactions' last state would start the director's next kick.
-        director->matchFinished = true;
-    }
     static constexpr int FramesFor(float seconds) { return static_cast<int>(seconds / kDt + 0.5f); }
     // A shooter just created, as the director makes one (nothing placed yet).
     ShooterController& Create(bool userShoots, bool leftFoot = false) {
-        director->whichTeamUse = userShoots;
+        kick.userKicks = userShoots;
         sk::GameObject& b = world->Instantiate(ballPrefab, {0.f, scenes::BallTuning::kRadius, 0.f},
                                                sk::Quaternion(1, 0, 0, 0));
         ball = b.GetComponent<BallScript>();
         ball->gk = keeper;
+        ball->SetUpKick(kick);
         shooter = world->Instantiate(leftFoot ? leftFooted : rightFooted)
                       .GetComponent<ShooterController>();
+        shooter->SetUpKick(kick);
         shooter->BornPos();
         return *shooter;
     }

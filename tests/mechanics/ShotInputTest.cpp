@@ -32,7 +32,7 @@ class ShotInput : public BallWorld {
     sk::InputSystem* input = nullptr;
 
     void Author() override {
-        hud = &scenes::BuildMatchHud(*world, director);
+        hud = &scenes::BuildMatchHud(*world);
         power = hud->gameObject().Find("Shooter/PowerButton")->GetComponent<PowerButton>();
         sk::GameObject& camObj = world->Create("ShootCam");
         camObj.transform().SetPosition({0.f, 1.6f, -4.f});

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <vector>
 
 #include "menu/MenuScript.hpp"
 #include "platform/core/Time.hpp"
@@ -122,19 +123,28 @@ TEST_F(GameManagerTest, LaterCopyDestroysItselfButReloadsSavedTournamentState) {
     EXPECT_EQ(lasting->gem, 6) << "the lasting instance keeps its own fields";
 }
 
-TEST_F(GameManagerTest, UnreadableFileIsLeftAloneAndLoadAbandoned) {
+// The file is never destroyed: it is set aside before the next save writes a new one.
+TEST_F(GameManagerTest, UnreadableFileIsSetAsideAndLoadAbandoned) {
     {
         std::ofstream f(SaveFilePath(), std::ios::binary);
         f << "definitely not a save";
     }
     GameManager& gm = BuildMenuScene();
-    gm.gem = 3;
-    gm.Load();
     EXPECT_FALSE(gm.firstTime);
     EXPECT_EQ(ageGates, 0);
     EXPECT_EQ(adverts, 0);
-    EXPECT_EQ(gm.gem, 3);
-    std::ifstream f(SaveFilePath(), std::ios::binary);
+    EXPECT_FALSE(fs::exists(SaveFilePath()));
+    gm.gem = 3;
+    gm.Save();
+    PlayerData read;
+    ASSERT_EQ(SaveFile::Read(SaveFilePath(), read), SaveReadResult::Ok);
+    EXPECT_EQ(read.gem, 3);
+    std::vector<fs::path> copies;
+    for (const auto& entry : fs::directory_iterator(dir))
+        if (entry.path().filename().string().starts_with("playerInfo.dat.unreadable-"))
+            copies.push_back(entry.path());
+    ASSERT_EQ(copies.size(), 1u);
+    std::ifstream f(copies[0], std::ios::binary);
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(f), {}), "definitely not a save");
 }
 

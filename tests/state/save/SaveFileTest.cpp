@@ -225,4 +225,68 @@ TEST_F(SaveFileTest, FailedWriteReturnsFalseAndKeepsTheOldFile) {
     EXPECT_EQ(Entries(blocked), std::vector<std::string>{"playerInfo.dat"});
 }
 
+// The player's choices about the file survive a save: its permissions, and a link that puts it
+// elsewhere (the link stays a link, the file it names gets the new save).
+TEST_F(SaveFileTest, WriteKeepsTheModeAndWritesThroughALink) {
+    ASSERT_TRUE(SaveFile::Write(path_, SaveCases()[1].record));
+    ASSERT_EQ(::chmod(path_.c_str(), 0640), 0);
+    ASSERT_TRUE(SaveFile::Write(path_, SaveCases()[2].record));
+    EXPECT_EQ(fs::status(path_).permissions(), fs::perms(0640));
+
+    const fs::path elsewhere = dir_.Path() / "elsewhere";
+    fs::create_directory(elsewhere);
+    fs::rename(path_, elsewhere / "real.dat");
+    fs::create_symlink(fs::path("elsewhere") / "real.dat", path_);
+    ASSERT_TRUE(SaveFile::Write(path_, SaveCases()[3].record));
+    EXPECT_TRUE(fs::is_symlink(path_));
+    EXPECT_EQ(ReadBytes(elsewhere / "real.dat"), EncodePlayerData(SaveCases()[3].record));
+    EXPECT_EQ(fs::status(elsewhere / "real.dat").permissions(), fs::perms(0640));
+    EXPECT_EQ(Entries(elsewhere), std::vector<std::string>{"real.dat"});
+}
+
+TEST_F(SaveFileTest, UnreadableSavesAreSetAsideAndOnlyTheNewestFewKept) {
+    // Stamps out of order, two in the same second.
+    const std::vector<std::string> stamps = {
+        "20261224-100000", "20261224-090000", "20261224-110000", "20261224-110000",
+        "20261223-235959", "20261224-120000", "20261224-110000"};
+    std::vector<std::string> copies;
+    for (size_t i = 0; i < stamps.size(); ++i) {
+        WriteBytes(path_, {static_cast<uint8_t>(i)});
+        std::string why;
+        const fs::path copy = SaveFile::SetAside(path_, stamps[i], &why);
+        ASSERT_FALSE(copy.empty()) << why;
+        EXPECT_EQ(ReadBytes(copy), std::vector<uint8_t>{static_cast<uint8_t>(i)});
+        EXPECT_FALSE(fs::exists(path_));
+        copies.push_back(copy.filename().string());
+    }
+    EXPECT_EQ(copies[3], "playerInfo.dat.unreadable-20261224-110000-2");
+    EXPECT_EQ(copies[6], "playerInfo.dat.unreadable-20261224-110000-3");
+    EXPECT_EQ(Entries(dir_.Path()), (std::vector<std::string>{
+                                        "playerInfo.dat.unreadable-20261224-100000",
+                                        "playerInfo.dat.unreadable-20261224-110000",
+                                        "playerInfo.dat.unreadable-20261224-110000-2",
+                                        "playerInfo.dat.unreadable-20261224-110000-3",
+                                        "playerInfo.dat.unreadable-20261224-120000",
+                                    }));
+    std::string why;
+    EXPECT_TRUE(SaveFile::SetAside(path_, stamps[0], &why).empty());
+    EXPECT_FALSE(why.empty());
+}
+
+TEST_F(SaveFileTest, LeftoversOfKilledWritesGoAndOthersStay) {
+    // Above the largest process id Linux hands out, so certainly no running process.
+    const std::string dead = "playerInfo.dat.tmp-4194305-0";
+    const std::string running = "playerInfo.dat.tmp-" + std::to_string(::getpid()) + "-7";
+    const std::vector<std::string> kept = {"playerInfo.dat",
+                                           "playerInfo.dat.unreadable-20261224-100000",
+                                           "playerInfo.dat.tmp-x-1", "other.XXXXXX", running};
+    for (const std::string& name : kept) WriteBytes(dir_.Path() / name, {1});
+    for (const std::string& name : {dead, std::string("playerInfo.dat.Ab12Cd")})
+        WriteBytes(dir_.Path() / name, {2});
+    SaveFile::RemoveLeftovers(path_);
+    std::vector<std::string> sorted = kept;
+    std::sort(sorted.begin(), sorted.end());
+    EXPECT_EQ(Entries(dir_.Path()), sorted);
+}
+
 }  // namespace
