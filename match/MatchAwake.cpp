@@ -1,5 +1,6 @@
 #include "match/MatchAwake.hpp"
 
+#include "match/HudScreen.hpp"
 #include "match/TeamController.hpp"
 #include "mechanics/ShooterController.hpp"
 #include "platform/core/Prefab.hpp"
@@ -13,7 +14,7 @@
 namespace {
 
 template <class T>
-T* ComponentOfChild(const sk::GameObject& row, const char* child) {
+T* ComponentOfChild(const sk::GameObject& row, const std::string& child) {
     sk::GameObject* o = row.Find(child);
     return o ? o->GetComponent<T>() : nullptr;
 }
@@ -29,27 +30,27 @@ std::string TextOf(const sk::Ref<sk::Text>& label) {
 }  // namespace
 
 void MatchAwake::Awake() {
-    team1 = gameObject().Find("Team1");
-    team2 = gameObject().Find("Team2");
+    team1 = gameObject().Find(hud_ui::kRows1);
+    team2 = gameObject().Find(hud_ui::kRows2);
     if (team1) {
         const auto& rows = team1->transform().children();
         for (size_t i = 0; i < rows.size() && i < selection.size(); ++i) {
             const sk::GameObject& row = rows[i]->gameObject();
-            selection[i] = ComponentOfChild<sk::Image>(row, "Selection");
+            selection[i] = ComponentOfChild<sk::Image>(row, hud_ui::kRowSelection);
             if (selection[i]) selection[i]->SetEnabled(false);
             button[i] = row.GetComponent<sk::Button>();
-            numTeam1[i] = ComponentOfChild<sk::Text>(row, "Num");
-            nameTeam1[i] = ComponentOfChild<sk::Text>(row, "Name");
-            overallTeam1[i] = ComponentOfChild<sk::Text>(row, "Overall");
+            numTeam1[i] = ComponentOfChild<sk::Text>(row, hud_ui::kRowNum);
+            nameTeam1[i] = ComponentOfChild<sk::Text>(row, hud_ui::kRowName);
+            overallTeam1[i] = ComponentOfChild<sk::Text>(row, hud_ui::kRowOverall);
         }
     }
     if (team2) {
         const auto& rows = team2->transform().children();
         for (size_t i = 0; i < rows.size() && i < numTeam2.size(); ++i) {
             const sk::GameObject& row = rows[i]->gameObject();
-            numTeam2[i] = ComponentOfChild<sk::Text>(row, "Num");
-            nameTeam2[i] = ComponentOfChild<sk::Text>(row, "Name");
-            overallTeam2[i] = ComponentOfChild<sk::Text>(row, "Overall");
+            numTeam2[i] = ComponentOfChild<sk::Text>(row, hud_ui::kRowNum);
+            nameTeam2[i] = ComponentOfChild<sk::Text>(row, hud_ui::kRowName);
+            overallTeam2[i] = ComponentOfChild<sk::Text>(row, hud_ui::kRowOverall);
         }
     }
     const sk::Ref<MatchAwake> self = this;

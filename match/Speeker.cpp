@@ -3,6 +3,7 @@
 #include <sstream>
 
 #include "match/HudIO.hpp"
+#include "match/HudScreen.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/core/Random.hpp"
 #include "platform/core/Time.hpp"
@@ -64,7 +65,7 @@ void Speeker::Awake() {
 
 void Speeker::Start() {
     if (HudIO* hud = sk::FindObjectOfType<HudIO>())
-        if (sk::GameObject* label = hud->gameObject().Find("Subtitle"))
+        if (sk::GameObject* label = hud->gameObject().Find(hud_ui::kSubtitle))
             subtitle_ = label->GetComponent<sk::Text>();
 }
 

@@ -1,10 +1,10 @@
 #include "tournament/Finals.hpp"
 
-#include "platform/render/FlagSprite.hpp"
 #include "platform/ui/Image.hpp"
 #include "platform/ui/Text.hpp"
 #include "state/TeamsList.hpp"
 #include "tournament/Matches.hpp"
+#include "tournament/TeamFlag.hpp"
 
 void Finals::Awake() {
     if (teamsList == nullptr) {
@@ -18,6 +18,6 @@ void Finals::InitTheFinals(int team1, int team2) {
     const TeamsScriptable& b = *teamsList->teams[team2];
     if (team1Text) team1Text->text = a.flagName;
     if (team2Text) team2Text->text = b.flagName;
-    if (team1I) team1I->sprite = sk::FlagSprite(a.flagImage);
-    if (team2I) team2I->sprite = sk::FlagSprite(b.flagImage);
+    ShowFlag(team1I, a);
+    ShowFlag(team2I, b);
 }

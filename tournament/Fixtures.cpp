@@ -1,7 +1,6 @@
 #include "tournament/Fixtures.hpp"
 
 #include "platform/core/World.hpp"
-#include "platform/render/FlagSprite.hpp"
 #include "platform/ui/Button.hpp"
 #include "platform/ui/Image.hpp"
 #include "platform/ui/Text.hpp"
@@ -10,6 +9,7 @@
 #include "state/TeamsList.hpp"
 #include "tournament/GroupsScriptable.hpp"
 #include "tournament/Matches.hpp"
+#include "tournament/TeamFlag.hpp"
 #include "tournament/TournamentHub.hpp"
 
 namespace {
@@ -51,7 +51,7 @@ void Fixtures::StageTeams(int stage) {
             match[k][side] = teams[side];
             const TeamsScriptable& t = *teamsList->teams[teams[side]];
             if (teamNames[2 * k + side]) teamNames[2 * k + side]->text = t.flagNameShort;
-            if (icons[2 * k + side]) icons[2 * k + side]->sprite = sk::FlagSprite(t.flagImage);
+            ShowFlag(icons[2 * k + side], t);
         }
     }
 }

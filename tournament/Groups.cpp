@@ -4,7 +4,6 @@
 
 #include "platform/core/Random.hpp"
 #include "platform/core/World.hpp"
-#include "platform/render/FlagSprite.hpp"
 #include "platform/ui/Button.hpp"
 #include "platform/ui/Image.hpp"
 #include "platform/ui/Text.hpp"
@@ -13,6 +12,7 @@
 #include "tournament/GroupsScriptable.hpp"
 #include "tournament/Matches.hpp"
 #include "tournament/Ranking.hpp"
+#include "tournament/TeamFlag.hpp"
 
 void Groups::Awake() {
     if (sk::GameObject* o = sk::FindWithTag("GameController"))
@@ -88,7 +88,7 @@ void Groups::SetTeamsOnGroup(int groupNum) {
     for (int r = 0; r < 4; ++r) {
         const TeamsScriptable& team = *teamsList->teams[ranked[r]];
         if (names[groupNum][r]) names[groupNum][r]->text = team.flagNameShort;
-        if (flags[groupNum][r]) flags[groupNum][r]->sprite = sk::FlagSprite(team.flagImage);
+        ShowFlag(flags[groupNum][r], team);
         const auto& labels = standings_[groupNum][r];
         for (std::size_t j = 0; j < labels.size() && j < team.groupScores.size(); ++j)
             if (labels[j]) labels[j]->text = std::to_string(team.groupScores[j]);

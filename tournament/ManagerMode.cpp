@@ -8,7 +8,6 @@
 #include "platform/core/Random.hpp"
 #include "platform/core/Time.hpp"
 #include "platform/core/World.hpp"
-#include "platform/render/FlagSprite.hpp"
 #include "platform/ui/Image.hpp"
 #include "platform/ui/Slider.hpp"
 #include "platform/ui/Text.hpp"
@@ -17,6 +16,7 @@
 #include "state/TeamsList.hpp"
 #include "tournament/ManagerModeCont.hpp"
 #include "tournament/Matches.hpp"
+#include "tournament/TeamFlag.hpp"
 
 namespace {
 
@@ -109,8 +109,8 @@ void ManagerMode::MatchStatistics(int team1, int team2, int score1, int score2) 
         const TeamsScriptable& b = *teamsList->teams[team2];
         if (t1Name) t1Name->text = a.flagNameShort;
         if (t2Name) t2Name->text = b.flagNameShort;
-        if (t1Icon) t1Icon->sprite = sk::FlagSprite(a.flagImage);
-        if (t2Icon) t2Icon->sprite = sk::FlagSprite(b.flagImage);
+        ShowFlag(t1Icon, a);
+        ShowFlag(t2Icon, b);
     }
     PlanMatchCourse(score1, score2, sk::Random::Engine(), {team1Attempts, team1GoalMinutes},
                     {team2Attempts, team2GoalMinutes});

@@ -1,5 +1,6 @@
 #include "tournament/ManagerModeCont.hpp"
 
+#include "career/AdMobAds.hpp"
 #include "platform/audio/AudioSource.hpp"
 #include "platform/core/Time.hpp"
 #include "platform/ui/Button.hpp"
@@ -77,6 +78,7 @@ void ManagerModeCont::SpeedBut() {
 }
 
 void ManagerModeCont::ShowAdv() {
+    if (AdMobAds::ads) AdMobAds::ads->ShowInterstitial();
     if (GameManager* gm = GameManager::manager.get()) gm->playedGames += 1;
 }
 

@@ -4,7 +4,6 @@
 
 #include "platform/core/Color.hpp"
 #include "platform/core/World.hpp"
-#include "platform/render/FlagSprite.hpp"
 #include "platform/ui/Button.hpp"
 #include "platform/ui/Image.hpp"
 #include "platform/ui/Text.hpp"
@@ -15,6 +14,7 @@
 #include "tournament/Finals.hpp"
 #include "tournament/GroupsScriptable.hpp"
 #include "tournament/Matches.hpp"
+#include "tournament/TeamFlag.hpp"
 #include "tournament/TournamentHub.hpp"
 
 namespace {
@@ -44,6 +44,10 @@ void Playoffs::Awake() {
     }
 }
 
+Finals* Playoffs::finalsSc() const {
+    return finalsSc_.get();
+}
+
 int Playoffs::UserTeam() const {
     return gameManager ? gameManager->selectedCountry : -1;
 }
@@ -60,7 +64,7 @@ const char* Playoffs::NameOf(int team) const {
 void Playoffs::ShowTeam(const sk::Ref<sk::Text>& label, const sk::Ref<sk::Image>& flag, int team,
                         const char* name) const {
     if (label) label->text = name;
-    if (flag) flag->sprite = sk::FlagSprite(teamsList->teams[team]->flagImage);
+    ShowFlag(flag, *teamsList->teams[team]);
 }
 
 void Playoffs::OnEnable() {

@@ -57,7 +57,7 @@ class Playoffs : public sk::Behaviour {
     void IsItMenu(bool menu);
 
     bool isPlayerPlay() const { return isPlayerPlay_; }
-    Finals* finalsSc() const { return finalsSc_.get(); }
+    Finals* finalsSc() const;
 
   private:
     const char* NameOf(int team) const;

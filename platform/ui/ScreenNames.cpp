@@ -28,6 +28,11 @@ std::string ScreenNames::Declare(std::string path) {
     return path;
 }
 
+std::string ScreenNames::Declare(const std::string& under, std::string path) {
+    paths_.push_back(under + "/" + path);
+    return path;
+}
+
 const std::vector<const ScreenNames*>& ScreenNames::All() {
     return Registry();
 }

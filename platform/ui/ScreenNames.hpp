@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -28,6 +30,16 @@ class ScreenNames {
 
     // Records `path` (element names below the screen root joined by '/') and returns it.
     std::string Declare(std::string path);
+    // Records under + "/" + path and returns `path`: for code that looks up below `under`.
+    std::string Declare(const std::string& under, std::string path);
+    // Declares pathOf(0) .. pathOf(N - 1) below `under` ("": the root) and returns them.
+    template <size_t N, typename PathOf>
+    std::array<std::string, N> DeclareEach(const std::string& under, PathOf pathOf) {
+        std::array<std::string, N> paths;
+        for (size_t i = 0; i < N; ++i)
+            paths[i] = under.empty() ? Declare(pathOf(i)) : Declare(under, pathOf(i));
+        return paths;
+    }
 
     const std::string& file() const { return file_; }
     const std::vector<std::string>& paths() const { return paths_; }

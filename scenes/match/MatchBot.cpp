@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "match/HudIO.hpp"
+#include "match/HudScreen.hpp"
 #include "match/MatchScript.hpp"
 #include "mechanics/BallScript.hpp"
 #include "mechanics/KeeperButs.hpp"
@@ -221,8 +222,7 @@ void MatchBot::PlayPreMatch(MatchScript& director) {
     HudIO* hud = director.hudIO.get();
     if (!hud) return;
     if (!speedSet_ && hud->uiObj) {
-        const sk::GameObject* control =
-            hud->uiObj->Find("TimeScale/" + std::to_string(speed) + "x");
+        const sk::GameObject* control = hud->uiObj->Find(hud_ui::kTimeScaleButtons.at(speed - 1));
         if (control && control->activeInHierarchy() && Click(control)) speedSet_ = true;
         if (step_ != Step::Idle) return;
     }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "match/HudIO.hpp"
+#include "match/HudScreen.hpp"
 #include "match/MatchScript.hpp"
 #include "mechanics/KeeperButs.hpp"
 #include "mechanics/SwipeTrail.hpp"
@@ -129,8 +130,8 @@ void BuildMatch(sk::World& world, GameContent& content, const MatchTemplates& t)
     swipe.layermask1 = goal.targetAreaMask;
     swipe.shootCam = cameras.shootCamera;
 
-    HudIO& hud = BuildMatchHud(world, &director);
-    if (sk::GameObject* keeperPanel = hud.gameObject().Find("Keeper"))
+    HudIO& hud = BuildMatchHud(world, content.screens, &director);
+    if (sk::GameObject* keeperPanel = hud.gameObject().Find(hud_ui::kKeeper))
         if (auto* taps = keeperPanel->GetComponent<KeeperButs>()) {
             taps->cam = cameras.shootCamera;
             taps->keeperLayer = goal.keeperTapMask;

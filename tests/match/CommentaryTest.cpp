@@ -12,6 +12,7 @@
 #include "platform/ui/Text.hpp"
 #include "scenes/match/HudBuilder.hpp"
 #include "tools/SessionFixture.hpp"
+#include "tools/ShippedScreens.hpp"
 
 namespace {
 
@@ -43,7 +44,7 @@ class CommentaryTest : public SessionFixture {
 
     // The commentator beside the real HUD, with `count` lines of every kind.
     void Build(int count, float recordingSeconds = 0.f) {
-        scenes::BuildMatchHud(*world);
+        scenes::BuildMatchHud(*world, ShippedScreens());
         world->BeginBuild();
         sk::GameObject& o = world->Create("Commentator");
         source = &o.AddComponent<sk::AudioSource>();

@@ -24,6 +24,7 @@
 #include "scenes/match/HudBuilder.hpp"
 #include "scenes/match/MatchLayers.hpp"
 #include "tools/SessionFixture.hpp"
+#include "tools/ShippedScreens.hpp"
 
 namespace {
 
@@ -35,7 +36,7 @@ class HudBuilderTest : public SessionFixture {
 
     void SetUp() override {
         SessionFixture::SetUp();
-        hud = &scenes::BuildMatchHud(*world);
+        hud = &scenes::BuildMatchHud(*world, ShippedScreens());
         root = &hud->gameObject();
         driver = std::make_unique<sk::UiDriver>(*world);
         Frames(1);
@@ -192,7 +193,7 @@ TEST_F(HudBuilderTest, ADirectorIsWiredBothWays) {
     sk::Prefab directorTemplate{"Director",
                                 [](sk::GameObject& o) { o.AddComponent<MatchScript>(); }};
     MatchScript* director = directorTemplate.Get<MatchScript>();
-    HudIO& second = scenes::BuildMatchHud(*world, director);
+    HudIO& second = scenes::BuildMatchHud(*world, ShippedScreens(), director);
     EXPECT_EQ(second.matchScript.get(), director);
     EXPECT_EQ(director->hudIO.get(), &second);
     EXPECT_EQ(director->scoreManager.get(), second.scores->GetComponent<ScoreManager>());

@@ -18,6 +18,7 @@
 #include "platform/ui/UiDriver.hpp"
 #include "scenes/match/HudBuilder.hpp"
 #include "state/TeamDataLoader.hpp"
+#include "tools/ShippedScreens.hpp"
 #include "tools/ShippedTeams.hpp"
 
 namespace {
@@ -55,7 +56,7 @@ class HudRenderTest : public OffscreenGl {
         field.SetStretch();
         field.gameObject().AddComponent<sk::Image>().color = kPitch;
 
-        hud = &scenes::BuildMatchHud(world);
+        hud = &scenes::BuildMatchHud(world, ShippedScreens());
         driver = std::make_unique<sk::UiDriver>(world);
         auto* team1 = world.Instantiate(home->squad).GetComponent<TeamController>();
         auto* team2 = world.Instantiate(away->squad).GetComponent<TeamController>();

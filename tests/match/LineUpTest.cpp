@@ -20,6 +20,7 @@
 #include "state/TeamsList.hpp"
 #include "state/save/SaveFile.hpp"
 #include "tools/SessionFixture.hpp"
+#include "tools/ShippedScreens.hpp"
 
 namespace {
 
@@ -90,7 +91,7 @@ class MatchAwakeTest : public SessionFixture {
     void SetUp() override {
         SessionFixture::SetUp();
         driver = std::make_unique<sk::UiDriver>(*world);
-        hud = &scenes::BuildMatchHud(*world);
+        hud = &scenes::BuildMatchHud(*world, ShippedScreens());
         team1 = world->Instantiate(home.squad).GetComponent<TeamController>();
         team2 = world->Instantiate(away.squad).GetComponent<TeamController>();
     }

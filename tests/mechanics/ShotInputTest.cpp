@@ -16,6 +16,7 @@
 #include "platform/ui/Slider.hpp"
 #include "scenes/match/HudBuilder.hpp"
 #include "scenes/match/TrailPrefabs.hpp"
+#include "tools/ShippedScreens.hpp"
 
 namespace {
 
@@ -32,7 +33,7 @@ class ShotInput : public BallWorld {
     sk::InputSystem* input = nullptr;
 
     void Author() override {
-        hud = &scenes::BuildMatchHud(*world);
+        hud = &scenes::BuildMatchHud(*world, ShippedScreens());
         power = hud->gameObject().Find("Shooter/PowerButton")->GetComponent<PowerButton>();
         sk::GameObject& camObj = world->Create("ShootCam");
         camObj.transform().SetPosition({0.f, 1.6f, -4.f});

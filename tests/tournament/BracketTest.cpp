@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "state/GroupSchedule.hpp"
 #include "state/TeamsList.hpp"
 #include "tools/ShippedTeams.hpp"
 #include "tournament/Bracket.hpp"
-#include "state/GroupSchedule.hpp"
 #include "tournament/GroupsScriptable.hpp"
 
 namespace {

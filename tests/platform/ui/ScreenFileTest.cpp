@@ -249,7 +249,8 @@ TEST_F(ScreenFolder, LoadsEveryScreenAndChecksTheDeclaredNames) {
 
     sk::ScreenNames good{"menu.json"};
     good.Declare("Play");
-    good.Declare("Play/Label");
+    EXPECT_EQ(good.Declare("Play", "Label"), "Label");  // for a lookup below "Play"
+    EXPECT_EQ(good.paths(), (std::vector<std::string>{"Play", "Play/Label"}));
     EXPECT_EQ(library.Check(good), "");
 
     sk::ScreenNames missing{"menu.json"};
