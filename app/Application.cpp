@@ -43,8 +43,9 @@ Application::Application(Options options) : options_(std::move(options)) {
     if (!options_.dataDir.empty()) sk::Storage::SetDataDirectory(options_.dataDir);
     if (!options_.screenshot.empty() && !options_.frames)
         options_.frames = kDefaultScreenshotFrames;
-    // Headless and screenshot runs must not need a display or a sound card.
-    if (options_.headless || !options_.screenshot.empty()) setenv("SDL_AUDIODRIVER", "dummy", 0);
+    // Headless and screenshot runs must not need a display or a sound card, and their sound
+    // must run in step with the frames: a card plays on its own clock.
+    if (options_.headless || !options_.screenshot.empty()) setenv("SDL_AUDIODRIVER", "dummy", 1);
     if (!options_.headless && !options_.screenshot.empty())
         setenv("SDL_VIDEODRIVER", "offscreen", 0);
 }

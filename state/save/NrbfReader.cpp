@@ -7,6 +7,16 @@
 
 namespace nrbf {
 
+const std::string& Object::className() const {
+    static const std::string kNone;
+    return description ? description->name : kNone;
+}
+
+const std::vector<std::string>& Object::memberNames() const {
+    static const std::vector<std::string> kNone;
+    return description ? description->memberNames : kNone;
+}
+
 const Object* Document::Find(int32_t id) const {
     const auto found = objects.find(id);
     return found == objects.end() ? nullptr : &found->second;
@@ -21,8 +31,7 @@ constexpr int32_t kMaxRank = 32;
 constexpr uint64_t kMaxElements = std::numeric_limits<int32_t>::max();
 
 struct ClassInfo {
-    std::string name;
-    std::vector<std::string> memberNames;
+    std::shared_ptr<ClassDescription> description = std::make_shared<ClassDescription>();
     std::vector<MemberType> memberTypes;
 };
 
@@ -258,7 +267,7 @@ bool Parser::ReadRecord(RecordType type, Value& out, int64_t* nullRun) {
         case RecordType::BinaryObjectString: {
             Object text;
             text.kind = Object::Kind::String;
-            if (!ReadObjectId(id) || !ReadString(text.name) || !AddObject(id, std::move(text))) {
+            if (!ReadObjectId(id) || !ReadString(text.text) || !AddObject(id, std::move(text))) {
                 return false;
             }
             break;
@@ -299,10 +308,13 @@ bool Parser::ReadClass(RecordType type, int32_t& id) {
         if (!ReadMembers(found->second, object)) return false;
     } else {
         ClassInfo info;
+        ClassDescription& description = *info.description;
         int32_t memberCount = 0;
-        if (!ReadString(info.name) || !ReadCount(memberCount, 1, "member count")) return false;
-        info.memberNames.resize(memberCount);
-        for (std::string& name : info.memberNames) {
+        if (!ReadString(description.name) || !ReadCount(memberCount, 1, "member count")) {
+            return false;
+        }
+        description.memberNames.resize(memberCount);
+        for (std::string& name : description.memberNames) {
             if (!ReadString(name)) return false;
         }
         const bool typed = type == RecordType::SystemClassWithMembersAndTypes ||
@@ -316,8 +328,8 @@ bool Parser::ReadClass(RecordType type, int32_t& id) {
                 if (!ReadTypeInfo(rawTypes[i], info.memberTypes[i])) return false;
             }
         } else if (!memberTypesOf_ ||
-                   !memberTypesOf_(info.name, info.memberNames, info.memberTypes) ||
-                   info.memberTypes.size() != info.memberNames.size()) {
+                   !memberTypesOf_(description.name, description.memberNames, info.memberTypes) ||
+                   info.memberTypes.size() != description.memberNames.size()) {
             return Fail("class record without member types for an unknown class");
         }
         if (type == RecordType::ClassWithMembers || type == RecordType::ClassWithMembersAndTypes) {
@@ -333,9 +345,8 @@ bool Parser::ReadClass(RecordType type, int32_t& id) {
 
 bool Parser::ReadMembers(const ClassInfo& info, Object& object) {
     object.kind = Object::Kind::Class;
-    object.name = info.name;
-    object.memberNames = info.memberNames;
-    object.members.resize(info.memberNames.size());
+    object.description = info.description;
+    object.members.resize(info.memberTypes.size());
     for (size_t i = 0; i < object.members.size(); ++i) {
         const MemberType& type = info.memberTypes[i];
         const bool ok = type.type == BinaryType::Primitive

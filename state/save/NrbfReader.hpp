@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -25,19 +26,32 @@ struct Value {
     int32_t id = 0;
 };
 
+// A class's name and member names, as its first record declares them.
+struct ClassDescription {
+    std::string name;
+    std::vector<std::string> memberNames;
+};
+
 struct Object {
     enum class Kind : uint8_t { Class, String, Array };
 
     Kind kind = Kind::Class;
-    // The class name, or the text of a string (UTF-8 as stored).
-    std::string name;
-    std::vector<std::string> memberNames;
+    // The text of a string (UTF-8 as stored).
+    std::string text;
+    // A class record's description, shared with every other record of its class: a stream can
+    // hold many small records that name one large description, and a copy each would make
+    // memory grow with the square of the stream's size.
+    std::shared_ptr<const ClassDescription> description;
     std::vector<Value> members;
     // Arrays: one length per dimension; the element type and the elements row by row when
     // the elements are fixed-size primitives, nothing for arrays of objects.
     std::vector<int32_t> lengths;
     std::optional<PrimitiveType> itemType;
     std::vector<uint64_t> items;
+
+    // Empty for strings and arrays.
+    const std::string& className() const;
+    const std::vector<std::string>& memberNames() const;
 };
 
 // Every object of a stream by its id; ids are the stream's own, in any order, not necessarily

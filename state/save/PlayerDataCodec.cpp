@@ -56,7 +56,7 @@ class MemberDecoder {
         if (text == nullptr || text->kind != nrbf::Object::Kind::String) {
             return Refuse("is not a string");
         }
-        record_.*field = text->name;
+        record_.*field = text->text;
         return true;
     }
 
@@ -160,14 +160,15 @@ bool Decode(std::span<const uint8_t> bytes, PlayerData& record, std::string& why
     nrbf::Document document;
     if (!nrbf::Parse(bytes, document, &why, PlayerDataMemberTypes)) return false;
     const nrbf::Object* root = document.Find(document.rootId);
-    if (root->kind != nrbf::Object::Kind::Class || root->name != kPlayerDataClass) {
+    if (root->kind != nrbf::Object::Kind::Class || root->className() != kPlayerDataClass) {
         why = "the root record is not " + std::string(kPlayerDataClass);
         return false;
     }
     std::unordered_map<std::string_view, size_t> byName;
-    for (size_t i = 0; i < root->memberNames.size(); ++i) {
-        if (!byName.emplace(root->memberNames[i], i).second) {
-            why = "member " + root->memberNames[i] + " appears twice";
+    const std::vector<std::string>& names = root->memberNames();
+    for (size_t i = 0; i < names.size(); ++i) {
+        if (!byName.emplace(names[i], i).second) {
+            why = "member " + names[i] + " appears twice";
             return false;
         }
     }

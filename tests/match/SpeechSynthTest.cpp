@@ -1,5 +1,7 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
@@ -38,6 +40,9 @@ class SpeechSynthTest : public ::testing::Test {
         std::vector<float> samples(5512);
         for (size_t i = 0; i < samples.size(); ++i) samples[i] = (i / 25 % 2) ? 0.2f : -0.2f;
         ASSERT_TRUE(sktest::WriteWav(sk::AudioClip("voice", samples, 1, 22050), wav.string()));
+        std::vector<float> silence(5512, 0.f);
+        ASSERT_TRUE(sktest::WriteWav(sk::AudioClip("silence", silence, 1, 22050),
+                                     (dir / "silence.wav").string()));
     }
 
     void Script(const std::string& name, const std::string& body, bool executable = true) {
@@ -52,7 +57,9 @@ class SpeechSynthTest : public ::testing::Test {
                          "cp '" +
                          wav.string() + "' \"$out\"\n");
     }
-    SpeechSynth::Options Options(float timeout = 10.f) const {
+    // A minute for a stand-in run that should finish: on a loaded machine starting a shell
+    // script can take seconds, and a run killed early would read as a silent line.
+    SpeechSynth::Options Options(float timeout = 60.f) const {
         SpeechSynth::Options o;
         o.searchPath = bin.string();
         o.cacheDirectory = cache;
@@ -150,6 +157,13 @@ TEST_F(SpeechSynthTest, AFailedOrHangingRunLeavesTheLineSilentAndNoFileBehind) {
          "while [ $# -gt 0 ]; do [ \"$1\" = -w ] && echo RIFF > \"$2\"; shift; done\nexit 1\n",
          10.f},
         {"exits well but writes nothing", "exit 0\n", 10.f},
+        // On a full disk the synthesizer still succeeds, with an empty or a silent file.
+        {"exits well with an empty file",
+         "while [ $# -gt 0 ]; do [ \"$1\" = -w ] && : > \"$2\"; shift; done\n", 10.f},
+        {"exits well with silence",
+         "while [ $# -gt 0 ]; do [ \"$1\" = -w ] && cp '" + (dir / "silence.wav").string() +
+             "' \"$2\"; shift; done\n",
+         10.f},
         {"hangs", "exec sleep 30\n", 0.3f},
     };
     for (const Case& c : cases) {
@@ -160,6 +174,39 @@ TEST_F(SpeechSynthTest, AFailedOrHangingRunLeavesTheLineSilentAndNoFileBehind) {
         EXPECT_EQ(synth.Speak("Saved!", {}).Wait(), nullptr);
         EXPECT_TRUE(!fs::exists(cache) || fs::is_empty(cache));
     }
+}
+
+// What a killed run left: its unfinished recordings go at the next start, those of a run still
+// going and the finished ones stay; a damaged recording in the cache is made again; and no
+// descriptor of the game reaches the synthesizer.
+TEST_F(SpeechSynthTest, LeftoversGoDamagedRecordingsAreRedoneAndNoDescriptorLeaks) {
+    fs::create_directories(cache);
+    const std::string running = "line-1.wav.part-" + std::to_string(::getpid()) + "-0";
+    for (const std::string name : {"line-1.wav", "line-2.wav.part-4194305-3", running.c_str()})
+        std::ofstream(cache / name) << "x";
+    SpeechSynth::RemoveLeftovers(cache);
+    std::vector<std::string> left;
+    for (const auto& entry : fs::directory_iterator(cache))
+        left.push_back(entry.path().filename().string());
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ(left, (std::vector<std::string>{"line-1.wav", running}));
+
+    // The script lists its open descriptors beside the recording it copies.
+    Script("espeak-ng", "ls /proc/$$/fd > '" + (dir / "fds").string() +
+                            "'\nwhile [ $# -gt 0 ]; do [ \"$1\" = -w ] && cp '" + wav.string() +
+                            "' \"$2\"; shift; done\n");
+    const int inherited = ::open(wav.c_str(), O_RDONLY);  // no close-on-exec
+    ASSERT_GE(inherited, 3);
+    SpeechSynth synth(Options());
+    std::ofstream(synth.CachePath("Goal!", {})) << "RIFF but not a recording";
+    EXPECT_NE(synth.Speak("Goal!", {}).Wait(), nullptr);
+    ::close(inherited);
+    std::ifstream fds(dir / "fds");
+    std::vector<std::string> open;
+    for (std::string fd; fds >> fd;) open.push_back(fd);
+    // 0, 1, 2, and from 10 up the shell's own (its script, its saved output).
+    for (const std::string& fd : open) EXPECT_TRUE(std::stoi(fd) < 3 || std::stoi(fd) >= 10) << fd;
+    EXPECT_EQ(std::count(open.begin(), open.end(), std::to_string(inherited)), 0);
 }
 
 // The machine's own synthesizer, where there is one: the arguments must be

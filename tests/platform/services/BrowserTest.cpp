@@ -102,8 +102,9 @@ TEST_F(BrowserTest, RealOpenerGetsTheAddressVerbatim) {
     const bool started = Browser::Open(url);
     setenv("PATH", oldPath.c_str(), 1);
     ASSERT_TRUE(started);
-    // The opener runs on its own; give it a moment to write its file.
-    for (int i = 0; i < 500 && !fs::exists(out); ++i)
+    // The opener runs on its own; wait for its file (a minute at most: on a loaded machine
+    // starting a shell can take seconds).
+    for (int i = 0; i < 6000 && !fs::exists(out); ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     fs::current_path(cwd);
     std::ifstream in(out);

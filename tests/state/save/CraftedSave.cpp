@@ -5,6 +5,23 @@
 
 #include "state/save/PlayerDataCodec.hpp"
 
+namespace {
+
+void Int32(std::vector<uint8_t>& out, int32_t v) {
+    for (int i = 0; i < 4; ++i)
+        out.push_back(static_cast<uint8_t>(static_cast<uint32_t>(v) >> (8 * i)));
+}
+
+void String(std::vector<uint8_t>& out, const std::string& text) {
+    for (uint32_t n = static_cast<uint32_t>(text.size());; n >>= 7) {
+        out.push_back(static_cast<uint8_t>((n & 0x7f) | (n > 0x7f ? 0x80 : 0)));
+        if (n <= 0x7f) break;
+    }
+    out.insert(out.end(), text.begin(), text.end());
+}
+
+}  // namespace
+
 std::vector<uint8_t> CraftSave(const PlayerData& record, const CraftOptions& options) {
     std::vector<const PlayerDataMember*> members;
     for (const PlayerDataMember& member : PlayerDataMembers()) {
@@ -46,4 +63,32 @@ std::vector<uint8_t> CraftSave(const PlayerData& record, const CraftOptions& opt
     }
     w.WriteMessageEnd();
     return w.TakeBytes();
+}
+
+std::vector<uint8_t> CraftOneLongClassManyRecords(size_t size) {
+    std::vector<uint8_t> out = {0};  // header: root 1, header -1, version 1.0
+    Int32(out, 1);
+    Int32(out, -1);
+    Int32(out, 1);
+    Int32(out, 0);
+    out.push_back(12);  // library 2
+    Int32(out, 2);
+    String(out, "L");
+    out.push_back(5);  // class with members and types, id 1
+    Int32(out, 1);
+    String(out, std::string(size / 2, 'C'));
+    Int32(out, 1);
+    String(out, "m");
+    out.push_back(0);  // Primitive
+    out.push_back(1);  // Boolean
+    Int32(out, 2);     // library
+    out.push_back(1);  // the root's one member
+    for (int32_t id = 3; out.size() + 10 + 1 <= size; ++id) {
+        out.push_back(1);  // class with id
+        Int32(out, id);
+        Int32(out, 1);
+        out.push_back(0);
+    }
+    out.push_back(11);  // message end
+    return out;
 }

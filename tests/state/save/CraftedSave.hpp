@@ -38,3 +38,9 @@ struct CraftOptions {
 };
 
 std::vector<uint8_t> CraftSave(const PlayerData& record, const CraftOptions& options);
+
+// A well-formed stream of at most `size` bytes: one class whose name takes half of it, then as
+// many 10-byte records of that class (each one Boolean member) as fill the rest. A reader that
+// copies the class's description into each record needs memory growing with the square of the
+// size (1.7 GB at 256 KB).
+std::vector<uint8_t> CraftOneLongClassManyRecords(size_t size);

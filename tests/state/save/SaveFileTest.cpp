@@ -132,6 +132,13 @@ std::vector<BadFile> BadFiles() {
                                                      1,    0, 0, 0, 0,    0,    0,    0,    0x0f,
                                                      1,    0, 0, 0, 0xff, 0xff, 0xff, 0x7f, 0x08}},
     };
+    // Large files: one that cost a reader memory with the square of its size, and one a byte
+    // over the cap (read no further than that).
+    files.push_back(
+        {"OneLongClassManyRecords", "root record", CraftOneLongClassManyRecords(256 << 10)});
+    BadFile overCap{"LargerThanTheCap", "too large", valid};
+    overCap.bytes.resize(SaveFile::kMaxBytes + 1);
+    files.push_back(overCap);
     BadFile trailing{"DataAfterTheEnd", "after the end", valid};
     trailing.bytes.push_back(0);
     files.push_back(trailing);
