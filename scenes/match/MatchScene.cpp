@@ -94,6 +94,7 @@ MatchScript& BuildDirector(sk::World& world, GameContent& content, const MatchTe
     auto& swipe = root.AddComponent<SwipeTrail>();
     director.ballPrefab = t.ball;
     director.teamsList = &content.teamsList;
+    director.rateUsP = &content.rateUs;
 
     AddMark(root, "ShooterCenterR", kShooterCenterR);
     AddMark(root, "ShooterCenterL", kShooterCenterL);
@@ -149,7 +150,7 @@ sk::World::SceneBuilder MatchSceneBuilder(GameContent& content) {
     t.ball = &content.AddPrefab(MakeBallPrefab());
     t.redTrail = &content.AddPrefab(MakeRedTrailPrefab());
     t.emptyTrail = &content.AddPrefab(MakeEmptyTrailPrefab());
-    t.stadium = std::make_shared<const StadiumAssets>(MakeStadiumAssets(content));
+    t.stadium = SharedStadiumAssets(content);
     return [&content, t](sk::World& world) { BuildMatch(world, content, t); };
 }
 

@@ -174,6 +174,9 @@ class MatchSceneRender : public MatchSceneTest {
 
 TEST_F(MatchSceneRender, LineUpBallInFlightAndEndPanel) {
     OpenWorld();
+    // The rating prompt was answered in an earlier session, so nothing covers the end panel
+    // (the prompt over it has a picture of its own in the menu's render tests).
+    gm->isRated = true;
     // Held off until the line-up is drawn: the bot presses START the moment it shows.
     bot->SetEnabled(false);
     StartMatch(20, 7, 4);
