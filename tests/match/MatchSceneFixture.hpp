@@ -21,6 +21,7 @@
 #include "scenes/GameContent.hpp"
 #include "scenes/SceneRegistry.hpp"
 #include "scenes/match/MatchBot.hpp"
+#include "scenes/match/SquadPrefabs.hpp"
 #include "state/GameManager.hpp"
 #include "state/Scene.hpp"
 #include "tools/ShippedContent.hpp"
@@ -34,11 +35,7 @@ class MatchSceneTest : public ::testing::Test {
   protected:
     static constexpr float kFrame = 1.f / 60.f;
 
-    static void SetUpTestSuite() {
-        std::string error;
-        content_ = LoadShippedContent(error);
-        ASSERT_NE(content_, nullptr) << error;
-    }
+    static void SetUpTestSuite() { content_ = LoadShippedContent(); }
     static void TearDownTestSuite() { content_.reset(); }
 
     void OpenWorld() {

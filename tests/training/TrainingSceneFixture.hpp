@@ -33,9 +33,8 @@ class TrainingSceneTest : public ::testing::Test {
     static constexpr float kFrame = 1.f / 60.f;
 
     static void SetUpTestSuite() {
-        std::string error;
-        content_ = LoadShippedContent(error);
-        ASSERT_NE(content_, nullptr) << error;
+        content_ = LoadShippedContent();
+        ASSERT_NE(content_, nullptr);
     }
     static void TearDownTestSuite() { content_.reset(); }
 
