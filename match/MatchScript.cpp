@@ -3,6 +3,7 @@
 #include "career/AdMobAds.hpp"
 #include "match/AudioManager.hpp"
 #include "match/CameraController.hpp"
+#include "match/DirectorMarks.hpp"
 #include "match/HudIO.hpp"
 #include "match/HudScreen.hpp"
 #include "match/ScoreManager.hpp"
@@ -49,11 +50,11 @@ void MatchScript::Start() {
     tribunManager = sk::FindObjectOfType<TribunManager>();
     audioManager = sk::FindObjectOfType<AudioManager>();
     swipeTrail = GetComponent<SwipeTrail>();
-    kickSetup.shooterCenterR = gameObject().Find("ShooterCenterR");
-    kickSetup.shooterCenterL = gameObject().Find("ShooterCenterL");
-    kickSetup.shooterBorn = gameObject().Find("ShooterBorn");
-    kickSetup.gkCenter = gameObject().Find("GKCenter");
-    kickSetup.gkWait = gameObject().Find("GKWait");
+    kickSetup.shooterCenterR = gameObject().Find(director_marks::kShooterCenterR);
+    kickSetup.shooterCenterL = gameObject().Find(director_marks::kShooterCenterL);
+    kickSetup.shooterBorn = gameObject().Find(director_marks::kShooterBorn);
+    kickSetup.gkCenter = gameObject().Find(director_marks::kGkCenter);
+    kickSetup.gkWait = gameObject().Find(director_marks::kGkWait);
     if (swipeTrail) swipeTrail->SwitchTrail(false);
     if (!gameManager || !teamsList) return;
     auto known = [](int team) { return team >= 0 && team < kTeamCount; };

@@ -4,6 +4,7 @@
 
 #include "mechanics/BallScript.hpp"
 #include "mechanics/IKControl.hpp"
+#include "mechanics/KeeperAnimParams.hpp"
 #include "mechanics/KickDirector.hpp"
 #include "mechanics/KickSetup.hpp"
 #include "platform/animation/Animator.hpp"
@@ -76,7 +77,7 @@ void GoalKeeperController::GoCenterPosition() {
     if (gkCenter)
         transform().SetPositionAndRotation(gkCenter->transform().position(),
                                            gkCenter->transform().rotation());
-    if (anim) anim->SetTrigger("ready");
+    if (anim) anim->SetTrigger(keeper_anim::kReady);
     if (matchScript)
         matchScript->GkSideSelect(kSideCentre);
     else
@@ -132,7 +133,7 @@ void GoalKeeperController::GkFlyNum(int flynum) {
 }
 
 void GoalKeeperController::SideJump() {
-    if ((ballGoing == 3 || ballGoing == 7) && anim) anim->SetTrigger("jump");
+    if ((ballGoing == 3 || ballGoing == 7) && anim) anim->SetTrigger(keeper_anim::kJump);
 }
 
 void GoalKeeperController::OnCollisionEnter(const sk::Collision& collision) {
@@ -164,13 +165,13 @@ void GoalKeeperController::ShootFinalization(bool isGoal) {
     if (anim) anim->SetLayerWeight(1, 1.f);
     ArmsWeight(0, 0, 0);
     const int reaction = sk::Random::Int(0, 1);
-    if (anim) anim->SetTrigger((isGoal ? "Sad" : "Happy") + std::to_string(reaction));
+    if (anim) anim->SetTrigger((isGoal ? keeper_anim::kSad : keeper_anim::kHappy).at(reaction));
 }
 
 void GoalKeeperController::BeforeAnim(int layerW) {
     if (!anim) return;
     anim->SetLayerWeight(3, static_cast<float>(layerW));
-    anim->SetTrigger("bef");
+    anim->SetTrigger(keeper_anim::kLineUp);
 }
 
 void GoalKeeperController::ExitSkill() {

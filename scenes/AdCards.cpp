@@ -37,7 +37,7 @@ std::vector<AdCard> AdCards(const TeamAssets& teams) {
     cards.push_back({"Learn the perfect penalty",
                      "Three steps in the training ground: mark your spot, hold still, release "
                      "in the green. Then hit every target.",
-                     MaxAdContentRating::G, kPitchGreen, std::nullopt});
+                     MaxAdContentRating::G, kPitchGreen, std::nullopt, "TRAINING IN THE MENU"});
     for (size_t i = 0; i < forSale.size() && i < kTeamCards; ++i) {
         const TeamsScriptable& t = *forSale[i];
         const sk::Color accent = t.flagImage.colors.empty() ? kGold : t.flagImage.colors.front();
@@ -46,20 +46,20 @@ std::vector<AdCard> AdCards(const TeamAssets& teams) {
                              " and unlock them in the "
                              "shop for " +
                              std::to_string(t.buyGems) + " gems.",
-                         MaxAdContentRating::G, accent, t.flagImage});
+                         MaxAdContentRating::G, accent, t.flagImage, "OPEN THE TEAM SHOP"});
     }
     cards.push_back({"Build a winning squad",
                      "Spend your gems in the upgrade market: faster recovery, cheaper "
                      "massages, a team that stays hungry.",
-                     MaxAdContentRating::PG, kGold, std::nullopt});
+                     MaxAdContentRating::PG, kGold, std::nullopt, "VISIT THE MARKET"});
     cards.push_back({"Manager mode",
                      "Watch your group unfold minute by minute and call the attacks that "
                      "decide it.",
-                     MaxAdContentRating::T, kNight, std::nullopt});
+                     MaxAdContentRating::T, kNight, std::nullopt, "PLAY THE GROUP STAGE"});
     cards.push_back({"Floodlit knock-out nights",
                      "Flares, fireworks and a roaring crowd: one kick sends you home or into "
                      "the final.",
-                     MaxAdContentRating::MA, kFlare, std::nullopt});
+                     MaxAdContentRating::MA, kFlare, std::nullopt, "START A TOURNAMENT"});
     return cards;
 }
 

@@ -3,6 +3,8 @@
 #include "career/AdMobAds.hpp"
 #include "scenes/GameScreens.hpp"
 #include "scenes/LoadingOverlay.hpp"
+#include "scenes/match/StadiumBuilder.hpp"
+#include "scenes/menu/MenuScene.hpp"
 #include "state/GameManager.hpp"
 
 namespace scenes {
@@ -19,6 +21,7 @@ std::unique_ptr<GameContent> GameContent::Load(const std::filesystem::path& asse
     content->teamsList = TeamsList(content->teams.records);
     if (!LoadGameScreens(assetDir, content->screens, error)) return nullptr;
     content->loadingOverlay = LoadingOverlayPrefab(content->screens);
+    content->rateUs = RateUsPrefab(content->screens);
     content->adMob =
         sk::Prefab("AdMob", [](sk::GameObject& root) { root.AddComponent<AdMobAds>(); });
     return content;

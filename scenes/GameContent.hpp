@@ -14,6 +14,8 @@
 
 namespace scenes {
 
+struct StadiumAssets;
+
 // The data assets that live for the whole run and that every scene refers to:
 // the 36 team records and their list, the tournament state, the screens, and the templates
 // shared across scenes (the loading overlay, the squads). Scene builders keep
@@ -33,6 +35,11 @@ class GameContent {
     sk::Prefab loadingOverlay;
     // The advertising object the session state creates once the age is known.
     sk::Prefab adMob;
+    // The rating prompt the match director shows after a match.
+    sk::Prefab rateUs;
+    // The stadium's textures, shared by the match and the menu's backdrop (see
+    // SharedStadiumAssets).
+    std::shared_ptr<const StadiumAssets> stadiumAssets;
     // Extra templates owned here for the run (squads, figures), added by the
     // content that builds them.
     std::vector<std::unique_ptr<sk::Prefab>> prefabs;

@@ -5,7 +5,7 @@
 namespace scenes {
 
 sk::SpriteTable GameSprites() {
-    return {{"panel", PanelSprite}, {"disc", DiscSprite}};
+    return {{"panel", PanelSprite}, {"disc", DiscSprite}, {"ball", BallSprite}};
 }
 
 bool LoadGameScreens(const std::filesystem::path& assetDir, sk::ScreenLibrary& screens,

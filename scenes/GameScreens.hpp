@@ -9,7 +9,7 @@
 namespace scenes {
 
 // The pictures screen files may name in "sprite": "panel" (a rounded
-// rectangle for sliced plates and buttons) and "disc".
+// rectangle for sliced plates and buttons), "disc" and "ball" (a football).
 sk::SpriteTable GameSprites();
 
 // Reads the screens of <assetDir>/ui with the game's sprites and checks every

@@ -1,6 +1,8 @@
 #include "scenes/LoadingOverlay.hpp"
 
+#include "menu/LoadingBall.hpp"
 #include "platform/ui/Canvas.hpp"
+#include "platform/ui/Image.hpp"
 #include "platform/ui/RectTransform.hpp"
 
 namespace scenes {
@@ -15,6 +17,8 @@ sk::Prefab LoadingOverlayPrefab(const sk::ScreenLibrary& screens) {
         root.AddComponent<sk::RectTransform>();
         root.AddComponent<sk::Canvas>().sortingOrder = kOverlaySortingOrder;
         screens.Build(loading::screen, root);
+        root.AddComponent<LoadingBall>().ball =
+            root.Find(loading::kBall)->GetComponent<sk::Image>();
     });
 }
 

@@ -11,6 +11,7 @@ namespace scenes {
 namespace loading {
 inline sk::ScreenNames screen{"loading.json"};
 inline const std::string kLabel = screen.Declare("Label");
+inline const std::string kBall = screen.Declare("Ball");
 }  // namespace loading
 
 // The cover shown for the second between a scene-change request and the load,

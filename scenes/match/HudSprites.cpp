@@ -4,6 +4,7 @@
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/core/World.hpp"
@@ -13,18 +14,23 @@
 namespace scenes {
 namespace {
 
+// The sprite of a texture this world's library made before under `name`.
+std::optional<sk::Sprite> Made(sk::TextureLibrary& library, const std::string& name) {
+    const sk::Texture* made = library.Find(name);
+    if (!made) return std::nullopt;
+    sk::Sprite sprite;
+    sprite.name = name;
+    sprite.texture = made->id();
+    sprite.size = {static_cast<float>(made->width()), static_cast<float>(made->height())};
+    return sprite;
+}
+
 // White texture whose alpha is coverage(x, y) at pixel centres; a known name
 // returns the texture made before.
 sk::Sprite WhiteMask(const std::string& name, int size,
                      const std::function<float(float, float)>& coverage) {
     sk::TextureLibrary& library = sk::World::Current().GetSystem<sk::TextureLibrary>();
-    if (sk::Texture* made = library.Find(name)) {
-        sk::Sprite sprite;
-        sprite.name = name;
-        sprite.texture = made->id();
-        sprite.size = {static_cast<float>(made->width()), static_cast<float>(made->height())};
-        return sprite;
-    }
+    if (auto made = Made(library, name)) return *made;
     auto texture = std::make_shared<sk::Texture>(size, size, sk::Color::Clear());
     texture->wrap = sk::Texture::Wrap::Clamp;
     texture->mipmaps = false;
@@ -63,6 +69,51 @@ sk::Sprite PanelSprite() {
     });
     sprite.border = {kCorner, kCorner, kCorner, kCorner};
     return sprite;
+}
+
+sk::Sprite BallSprite() {
+    constexpr int kSize = 128;
+    constexpr float kCentre = kSize / 2.f;
+    constexpr float kRadius = kCentre - 2.f;
+    constexpr float kPatch = 0.30f * kRadius;  // pentagon circumradius
+    constexpr float kRing = 0.78f * kRadius;   // where the outer patches sit
+    constexpr float kDegrees = 3.14159265f / 180.f;
+    sk::TextureLibrary& library = sk::World::Current().GetSystem<sk::TextureLibrary>();
+    const std::string name = "hud/ball";
+    if (auto made = Made(library, name)) return *made;
+    // Inside a regular pentagon of circumradius r centred at (cx, cy), one corner at `turn`.
+    const auto inPentagon = [](float x, float y, float cx, float cy, float r, float turn) {
+        const float dx = x - cx, dy = y - cy;
+        const float d = std::hypot(dx, dy);
+        const float sector = 72.f * kDegrees;
+        float a = std::atan2(dy, dx) - turn;
+        a = std::fmod(std::fmod(a, sector) + sector, sector) - sector / 2.f;
+        return d * std::cos(a) <= r * std::cos(sector / 2.f);
+    };
+    auto texture = std::make_shared<sk::Texture>(kSize, kSize, sk::Color::Clear());
+    texture->wrap = sk::Texture::Wrap::Clamp;
+    texture->mipmaps = false;
+    const sk::Color leather{0.96f, 0.96f, 0.94f, 1.f};
+    const sk::Color patch{0.08f, 0.09f, 0.12f, 1.f};
+    for (int y = 0; y < kSize; ++y)
+        for (int x = 0; x < kSize; ++x) {
+            const float px = x + 0.5f, py = y + 0.5f;
+            const float d = std::hypot(px - kCentre, py - kCentre);
+            const float alpha = std::clamp(kRadius + 0.5f - d, 0.f, 1.f);
+            if (alpha <= 0.f) continue;
+            bool dark = inPentagon(px, py, kCentre, kCentre, kPatch, 90.f * kDegrees);
+            for (int k = 0; k < 5 && !dark; ++k) {
+                const float a = (90.f + 36.f + 72.f * k) * kDegrees;
+                dark = inPentagon(px, py, kCentre + kRing * std::cos(a),
+                                  kCentre + kRing * std::sin(a), kPatch, a + 180.f * kDegrees);
+            }
+            // A thin dark rim keeps the ball round against a light cover.
+            const bool rim = d > kRadius - 2.5f;
+            sk::Color c = dark || rim ? patch : leather;
+            c.a = alpha;
+            texture->SetPixel(x, y, c);
+        }
+    return library.Add(std::move(texture), name);
 }
 
 }  // namespace scenes

@@ -11,5 +11,7 @@ namespace scenes {
 sk::Sprite DiscSprite();
 // A rounded rectangle for sliced panels and buttons: 12-unit corners at any size.
 sk::Sprite PanelSprite();
+// A football (white leather, dark patches) in colour, not tinted: the loading spinner.
+sk::Sprite BallSprite();
 
 }  // namespace scenes

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "mechanics/GKExitSkill.hpp"
+#include "mechanics/KeeperAnimParams.hpp"
 #include "platform/animation/Animator.hpp"
 #include "platform/animation/ClipBuilder.hpp"
 #include "platform/animation/HumanoidClips.hpp"
@@ -323,21 +324,17 @@ Clip LineUpPose() {
 // is already playing (a volume asking for the dive under way, a jump out of
 // a far dive). Entering the crouch for the next kick clears them, so an old
 // one can never start a dive.
-constexpr const char* kMoveTriggers[] = {"1",  "2",  "ssr", "4",  "ssl", "8",  "9",
-                                         "10", "11", "13",  "14", "16",  "18", "jump"};
-
 class ClearMoveTriggers : public sk::StateMachineBehaviour {
   public:
     void OnStateEnter(sk::Animator& animator, int) override {
-        for (const char* t : kMoveTriggers) animator.ResetTrigger(t);
+        for (const std::string& t : keeper_anim::kMoves) animator.ResetTrigger(t);
+        animator.ResetTrigger(keeper_anim::kJump);
     }
 };
 
 std::shared_ptr<sk::AnimatorController> Build() {
     auto c = std::make_shared<sk::AnimatorController>("Keeper");
-    c->AddTrigger("ready");
-    for (const char* t : kMoveTriggers) c->AddTrigger(t);
-    for (const char* t : {"Happy0", "Happy1", "Sad0", "Sad1", "bef"}) c->AddTrigger(t);
+    keeper_anim::params.AddTo(*c);
 
     const int base = c->AddLayer("Base", 1.f, true);
     const int reactions = c->AddLayer("Reactions", 0.f);
@@ -385,13 +382,13 @@ std::shared_ptr<sk::AnimatorController> Build() {
     c->AddState(base, "Jump", CentreJump());
     c->AddState(base, "SideJumpRight", stepJump);
     c->AddState(base, "SideJumpLeft", mirror(stepJump, "SideStepJumpLeft"));
-    c->AddTransition(base, "Ready", "Jump").If("jump").Duration(0.05f);
-    c->AddTransition(base, "Idle", "Jump").If("jump").Duration(0.05f);
-    c->AddTransition(base, "SideStepRight", "SideJumpRight").If("jump").Duration(0.06f);
-    c->AddTransition(base, "SideStepLeft", "SideJumpLeft").If("jump").Duration(0.06f);
+    c->AddTransition(base, "Ready", "Jump").If(keeper_anim::kJump).Duration(0.05f);
+    c->AddTransition(base, "Idle", "Jump").If(keeper_anim::kJump).Duration(0.05f);
+    c->AddTransition(base, "SideStepRight", "SideJumpRight").If(keeper_anim::kJump).Duration(0.06f);
+    c->AddTransition(base, "SideStepLeft", "SideJumpLeft").If(keeper_anim::kJump).Duration(0.06f);
     for (const char* s : {"Jump", "SideJumpRight", "SideJumpLeft"})
         c->AddTransition(base, s, "Idle").ExitTime(1.f).Duration(0.4f);
-    c->AddAnyStateTransition(base, "Ready").If("ready").Duration(0.25f);
+    c->AddAnyStateTransition(base, "Ready").If(keeper_anim::kReady).Duration(0.25f);
 
     c->AddState(reactions, "Empty");
     const struct {
@@ -418,7 +415,7 @@ std::shared_ptr<sk::AnimatorController> Build() {
 
     c->AddState(lineUp, "Empty");
     c->AddState(lineUp, "LineUp", FullBodyClip(*LineUpPose(), "KeeperLineUpFull"));
-    c->AddAnyStateTransition(lineUp, "LineUp").If("bef").Duration(0.2f);
+    c->AddAnyStateTransition(lineUp, "LineUp").If(keeper_anim::kLineUp).Duration(0.2f);
     return c;
 }
 

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "match/CameraAnimParams.hpp"
 #include "match/CameraController.hpp"
 #include "match/MatchStateCallbacks.hpp"
 #include "platform/animation/Animator.hpp"
@@ -150,9 +151,7 @@ sk::GameObject& AddView(sk::GameObject& root, const char* name, float depth, flo
 
 std::shared_ptr<const sk::AnimatorController> CameraAnimatorController() {
     auto c = std::make_shared<sk::AnimatorController>("Cameras");
-    const char* triggers[] = {"Enter",  "Enter2", "Shoot",     "Jimmy",   "Jimmy2",
-                              "Jimmy3", "Jimmy4", "PreShoot1", "EndMatch"};
-    for (const char* t : triggers) c->AddTrigger(t);
+    camera_anim::params.AddTo(*c);
     c->AddProperty(
         kFollowZ,
         [](sk::GameObject& o) {
@@ -213,7 +212,9 @@ std::shared_ptr<const sk::AnimatorController> CameraAnimatorController() {
     for (const char* from : live)
         for (const auto& [trigger, to] : moves) c->AddTransition(base, from, to).If(trigger);
     c->AddTransition(base, "StartMatch", "Idle").ExitTime(1.f);
-    c->AddAnyStateTransition(base, "MatchEnd").If("EndMatch").CanTransitionToSelf(false);
+    c->AddAnyStateTransition(base, "MatchEnd")
+        .If(camera_anim::kEndMatch)
+        .CanTransitionToSelf(false);
     c->AddTransition(base, "MatchEnd", "Ended").ExitTime(1.f);
     return c;
 }

@@ -148,6 +148,12 @@ StadiumAssets MakeStadiumAssets(GameContent& content) {
     return a;
 }
 
+std::shared_ptr<const StadiumAssets> SharedStadiumAssets(GameContent& content) {
+    if (!content.stadiumAssets)
+        content.stadiumAssets = std::make_shared<const StadiumAssets>(MakeStadiumAssets(content));
+    return content.stadiumAssets;
+}
+
 StadiumObjects BuildStadium(sk::World& world, const GameContent& content,
                             const StadiumAssets& assets,
                             std::shared_ptr<sk::Material> ballMaterial) {

@@ -39,6 +39,9 @@ struct StadiumAssets {
 // Adds the flag templates to `content` (which must outlive every world that
 // uses them) and draws the textures.
 StadiumAssets MakeStadiumAssets(GameContent& content);
+// The run's one set, made on first use and kept in `content`: the match and the
+// menu's backdrop share it.
+std::shared_ptr<const StadiumAssets> SharedStadiumAssets(GameContent& content);
 
 struct StadiumObjects {
     sk::Ref<sk::GameObject> root;

@@ -30,7 +30,7 @@ std::vector<AdCard> CardsOfEveryRating() {
     for (MaxAdContentRating r : {MaxAdContentRating::G, MaxAdContentRating::PG,
                                  MaxAdContentRating::T, MaxAdContentRating::MA})
         cards.push_back(
-            AdCard{"Card " + std::string(sk::ads::RatingName(r)), "", r, {}, std::nullopt});
+            AdCard{"Card " + std::string(sk::ads::RatingName(r)), "", r, {}, std::nullopt, {}});
     return cards;
 }
 
@@ -207,7 +207,7 @@ TEST_F(AdMobAdsTest, WhenLoadsFailNothingIsShownAndNoRewardIsGranted) {
 }
 
 TEST_F(AdMobAdsTest, NoCardFitsAYoungChildWhenEveryCardIsRatedHigher) {
-    Install({}, {AdCard{"Late kick-off", "", MaxAdContentRating::T, {}, std::nullopt}});
+    Install({}, {AdCard{"Late kick-off", "", MaxAdContentRating::T, {}, std::nullopt, {}}});
     AdMobAds& ads = CreateAds(5);
     Seconds(1.f);
     EXPECT_FALSE(ads.slotLoaded(1));

@@ -92,6 +92,17 @@ GameObject& AdCardScreen::Open(World& world, const AdCard& card, Timing timing,
                                 {textX, -50.f}, {textWidth, 190.f});
     Label(body, card.body, 30, picture ? TextAnchor::UpperLeft : TextAnchor::UpperCenter, kCaption);
 
+    RectTransform& action = Place(panel.gameObject(), "CallToAction", {0.5f, 0.f}, {0.5f, 0.f},
+                                  {textX, 40.f}, {textWidth, 64.f});
+    Image& actionPlate = action.gameObject().AddComponent<Image>();
+    actionPlate.color = card.accent;
+    actionPlate.raycastTarget = false;
+    Label(Place(action.gameObject(), "Label", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.f, 0.f},
+                {textWidth, 64.f}),
+          card.callToAction, 28, TextAnchor::MiddleCenter, Color::White(), true)
+        .effect = Text::Effect::Shadow;
+    action.gameObject().SetActive(!card.callToAction.empty());
+
     RectTransform& rating =
         Place(root, "Rating", {0.f, 1.f}, {0.f, 1.f}, {28.f, -22.f}, {520.f, 36.f});
     Label(rating, "Advertisement  \xc2\xb7  Rated " + std::string(RatingName(card.rating)), 24,

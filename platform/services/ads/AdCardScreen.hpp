@@ -16,7 +16,7 @@ namespace sk::ads {
 // The local provider's full-screen card: it covers every scene canvas and catches every
 // pointer, survives scene changes, and counts on real time so the game's time scale neither
 // hurries nor holds it. Object paths: "AdCard/Close" (the close control), "AdCard/Countdown",
-// "AdCard/Panel/Headline", "AdCard/Panel/Body", "AdCard/Rating".
+// "AdCard/Panel/Headline", "AdCard/Panel/Body", "AdCard/Panel/CallToAction", "AdCard/Rating".
 class AdCardScreen : public Behaviour {
   public:
     struct Timing {

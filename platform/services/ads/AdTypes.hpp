@@ -52,6 +52,7 @@ struct AdCard {
     MaxAdContentRating rating = MaxAdContentRating::G;
     Color accent{0.1f, 0.35f, 0.6f, 1.f};
     std::optional<FlagPattern> flag;
+    std::string callToAction;  // the line under the panel's words ("Open the shop")
 };
 
 }  // namespace sk::ads

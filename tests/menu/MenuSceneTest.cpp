@@ -1,0 +1,229 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+
+#include "career/AdMobAds.hpp"
+#include "menu/GetAge.hpp"
+#include "menu/MenuSceneFixture.hpp"
+#include "platform/core/Random.hpp"
+#include "platform/core/Time.hpp"
+#include "platform/core/World.hpp"
+#include "platform/services/Browser.hpp"
+#include "platform/services/Device.hpp"
+#include "platform/services/Storage.hpp"
+#include "platform/ui/EventSystem.hpp"
+#include "platform/ui/Slider.hpp"
+#include "platform/ui/UiDriver.hpp"
+#include "scenes/GameContent.hpp"
+#include "scenes/SceneRegistry.hpp"
+#include "scenes/match/SquadPrefabs.hpp"
+#include "scenes/menu/MenuScreens.hpp"
+#include "state/GameManager.hpp"
+#include "state/save/PlayerData.hpp"
+#include "state/save/SaveFile.hpp"
+#include "tools/TempDirectory.hpp"
+#include "tournament/Champions.hpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace scenes;
+
+TEST_F(MenuSceneTest, AFirstLaunchAsksTheAgeAndWritesTheSaveAtOnce) {
+    ASSERT_FALSE(fs::exists(SavePath()));
+    Launch();
+    EXPECT_TRUE(gm->firstTime);
+    EXPECT_TRUE(fs::exists(SavePath()));
+    EXPECT_TRUE(Visible(Gate(agescreen::kOk)));
+    EXPECT_FALSE(AdMobAds::ads);
+    // The training control of the menu waits for the age; the gate has its own.
+    EXPECT_FALSE(Visible(Menu(menuscreen::kTraining)));
+    EXPECT_TRUE(Visible(Gate(agescreen::kTraining)));
+
+    Frames(60);  // past the menu's first-second cover
+    auto* slider = world->Find(Gate(agescreen::kYears))->GetComponent<sk::Slider>();
+    slider->SetValue(2008.4f);
+    Frames(1);
+    EXPECT_EQ(sk::UiDriver(*world).TextOf(Gate(agescreen::kYear)), "2008");
+    ASSERT_TRUE(Click(Gate(agescreen::kOk)));
+    EXPECT_EQ(gm->userAge, 12);
+    EXPECT_TRUE(AdMobAds::ads);
+    EXPECT_EQ(world->Find("AgeGate"), nullptr);
+    EXPECT_TRUE(Visible(Menu(menuscreen::kTraining)));
+    PlayerData saved;
+    ASSERT_EQ(SaveFile::Read(SavePath(), saved), SaveReadResult::Ok);
+    EXPECT_TRUE(saved.ageGeted);
+    EXPECT_EQ(saved.userAge, 12);
+}
+
+TEST_F(MenuSceneTest, ASavedAgeBringsTheAdvertisingObjectInsteadOfTheGateOnEveryVisit) {
+    PlayerData record;
+    record.ageGeted = true;
+    record.userAge = 30;
+    record.cash = 777;
+    record.gem = 12;
+    record.level = 3;
+    WriteSave(record);
+    Launch();
+    EXPECT_FALSE(gm->firstTime);
+    EXPECT_EQ(gm->cash, 777);
+    EXPECT_EQ(world->Find("AgeGate"), nullptr);
+    ASSERT_TRUE(AdMobAds::ads);
+    EXPECT_EQ(sk::UiDriver(*world).TextOf(Menu(menuscreen::kLevel)), "Level: 3");
+    EXPECT_EQ(sk::UiDriver(*world).TextOf(Menu(menuscreen::kGems)), "12 gems");
+    AdMobAds* first = AdMobAds::ads.get();
+    // Back to the menu: the scene's second session state and advertising object both go.
+    world->LoadScene(SceneIndex(Scene::MainMenu));
+    Frames(3);
+    EXPECT_EQ(GameManager::manager.get(), gm);
+    EXPECT_EQ(AdMobAds::ads.get(), first);
+    EXPECT_EQ(sk::FindObjectsOfType<AdMobAds>().size(), 1u);
+    EXPECT_EQ(sk::FindObjectsOfType<GameManager>().size(), 1u);
+    EXPECT_EQ(world->Find("AgeGate"), nullptr);
+}
+
+TEST_F(MenuSceneTest, AfterATitleTheMenuOpensOnTheChampionsListUntilClosed) {
+    PlayerData record;
+    record.ageGeted = true;
+    record.championed = true;
+    record.champions = IntGrid(kTeamCount, 1);
+    record.champions.At(5, 0) = 2;  // Croatia twice
+    record.champions.At(9, 0) = 1;  // Finland once
+    WriteSave(record);
+    Launch();
+    Frames(60);
+    sk::UiDriver ui(*world);
+    ASSERT_TRUE(Visible(Menu("Champions/Card/Close")));
+    const auto* list = world->Find(Menu("Champions"))->GetComponent<Champions>();
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->filledLines(), 2);
+    EXPECT_EQ(ui.TextOf(Menu("Champions/Card/Rows/Row1/Name")), "Croatia");
+    EXPECT_EQ(ui.TextOf(Menu("Champions/Card/Rows/Row1/Count")), "2");
+    EXPECT_EQ(ui.TextOf(Menu("Champions/Card/Rows/Row2/Name")), "Finland");
+    ASSERT_TRUE(Click(Menu("Champions/Card/Close")));
+    EXPECT_FALSE(Visible(Menu("Champions/Card/Close")));
+    EXPECT_TRUE(Visible(Menu(menuscreen::kNewTournament)));
+}
+
+TEST_F(MenuSceneTest, ASaveWithoutTheAgeAsksForItAgainAndIsNotRewritten) {
+    PlayerData record;
+    record.ageGeted = false;
+    record.cash = 321;
+    WriteSave(record);
+    const std::string before = SaveBytes();
+    Launch();
+    EXPECT_FALSE(gm->firstTime);
+    EXPECT_EQ(gm->cash, 321);
+    EXPECT_TRUE(Visible(Gate(agescreen::kOk)));
+    EXPECT_FALSE(AdMobAds::ads);
+    EXPECT_EQ(SaveBytes(), before);
+}
+
+TEST_F(MenuSceneTest, ADamagedSaveIsSetAsideAndToldAndTheMenuRunsOnDefaults) {
+    {
+        std::ofstream out(SavePath(), std::ios::binary);
+        out << "not a save at all";
+    }
+    const std::string before = SaveBytes();
+    Launch();
+    EXPECT_FALSE(gm->firstTime);
+    EXPECT_EQ(gm->cash, GameManager().cash);
+    EXPECT_FALSE(AdMobAds::ads);
+    EXPECT_EQ(world->Find("AgeGate"), nullptr);
+    // The damaged file is kept beside the save, byte for byte, and the player is told.
+    fs::path copy;
+    for (const auto& entry : fs::directory_iterator(data.Path()))
+        if (entry.path().filename().string().starts_with("playerInfo.dat.unreadable-"))
+            copy = entry.path();
+    ASSERT_FALSE(copy.empty());
+    {
+        std::ifstream in(copy, std::ios::binary);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), before);
+    }
+    EXPECT_NE(notices->showing().find("could not be read"), std::string::npos)
+        << notices->showing();
+    Frames(60);
+    EXPECT_TRUE(Visible(Menu(menuscreen::kNewTournament)));
+    // The next save starts a new file; the copy stays.
+    gm->Save();
+    PlayerData saved;
+    EXPECT_EQ(SaveFile::Read(SavePath(), saved), SaveReadResult::Ok);
+    EXPECT_TRUE(fs::exists(copy));
+}
+
+TEST_F(MenuSceneTest, ANewTournamentWithAChosenTeamOpensTheHubWithTheStartingMoney) {
+    PlayerData record;
+    record.ageGeted = true;
+    record.userAge = 20;
+    record.level = 4;
+    WriteSave(record);
+    Launch();
+    Frames(60);
+    ASSERT_TRUE(Click(Menu(menuscreen::kNewTournament)));
+    // Team 1 comes pre-selected; Serbia (28, level 4) is locked until bought.
+    EXPECT_EQ(sk::UiDriver(*world).TextOf(Menu("TeamChoice/" + teamscreen::kName)),
+              content().teams.records[1].flagName);
+    EXPECT_FALSE(Visible(Menu("TeamChoice/" + TeamCell(28) + "/Button")));
+    EXPECT_EQ(sk::UiDriver(*world).TextOf(Menu("TeamChoice/" + TeamCell(28) + "/Locked/Need")),
+              "30 GEMS");
+    EXPECT_EQ(sk::UiDriver(*world).TextOf(Menu("TeamChoice/" + TeamCell(2) + "/Locked/Need")),
+              "LEVEL 10");
+    ASSERT_TRUE(Click(Menu("TeamChoice/" + TeamCell(9) + "/Button")));  // Finland, free
+    EXPECT_EQ(sk::UiDriver(*world).TextOf(Menu("TeamChoice/" + teamscreen::kName)), "Finland");
+    ASSERT_TRUE(Click(Menu("TeamChoice/" + teamscreen::kStart)));
+    EXPECT_EQ(gm->selectedCountry, 9);
+    EXPECT_EQ(gm->cash, 500);
+    EXPECT_TRUE(gm->continueTour);
+    EXPECT_NE(world->Find("Loading"), nullptr);
+    Frames(62);
+    EXPECT_EQ(world->activeScene(), SceneIndex(Scene::CareerHub));
+}
+
+TEST_F(MenuSceneTest, ATeamBoughtInTheShopLeavesTheShopAndOpensOnTheChoiceScreen) {
+    PlayerData record;
+    record.ageGeted = true;
+    record.level = 4;
+    record.gem = 40;
+    WriteSave(record);
+    Launch();
+    Frames(60);
+    ASSERT_TRUE(Click(Menu(menuscreen::kShop)));
+    const std::string serbia = Menu("Shop/" + TeamCell(28) + "/Button");
+    ASSERT_TRUE(Visible(serbia));
+    ASSERT_TRUE(Click(serbia));
+    EXPECT_EQ(sk::UiDriver(*world).TextOf(Menu("Shop/" + shopscreen::kName)), "Serbia");
+    ASSERT_TRUE(Click(Menu("Shop/" + shopscreen::kBuy)));
+    EXPECT_EQ(gm->gem, 10);
+    EXPECT_TRUE(gm->buyedFlags[28]);
+    EXPECT_FALSE(Visible(serbia));
+    // Not enough gems left for the next team at this level.
+    ASSERT_TRUE(Click(Menu("Shop/" + TeamCell(33) + "/Button")));  // Turkey, 30 gems
+    ASSERT_TRUE(Click(Menu("Shop/" + shopscreen::kBuy)));
+    EXPECT_EQ(sk::UiDriver(*world).TextOf(Menu("Shop/" + shopscreen::kName)), "Not enough gems");
+    EXPECT_EQ(gm->gem, 10);
+    ASSERT_TRUE(Click(Menu("Shop/" + shopscreen::kBack)));
+    ASSERT_TRUE(Click(Menu(menuscreen::kNewTournament)));
+    EXPECT_TRUE(Visible(Menu("TeamChoice/" + TeamCell(28) + "/Button")));
+}
+
+TEST_F(MenuSceneTest, TheLinksOpenTheirPagesAndQuitEndsTheRun) {
+    PlayerData record;
+    record.ageGeted = true;
+    WriteSave(record);
+    Launch();
+    Frames(60);
+    sk::Browser::ClearRecord();
+    ASSERT_TRUE(Click(Menu(menuscreen::kVideos)));
+    ASSERT_TRUE(Click(Menu(menuscreen::kSocial)));
+    EXPECT_EQ(sk::Browser::openCount(), 2);
+    EXPECT_FALSE(sk::Device::quitRequested());
+    ASSERT_TRUE(Click(Menu(menuscreen::kQuit)));
+    EXPECT_TRUE(sk::Device::quitRequested());
+}
+
+}  // namespace
