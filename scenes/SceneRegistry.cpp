@@ -4,6 +4,7 @@
 #include "scenes/GameContent.hpp"
 #include "scenes/match/MatchScene.hpp"
 #include "scenes/menu/MenuScene.hpp"
+#include "scenes/training/TrainingScene.hpp"
 #include "state/GameManager.hpp"
 #include "state/Scene.hpp"
 
@@ -17,6 +18,7 @@ void RegisterAll(sk::World& world, GameContent& content) {
     // Until the career hub is built, a fresh match between the session's
     // teams stands in for it.
     world.RegisterScene(SceneIndex(Scene::CareerHub), match);
+    world.RegisterScene(SceneIndex(Scene::Training), TrainingSceneBuilder(content));
 }
 
 }  // namespace scenes
