@@ -205,12 +205,12 @@ void LoadoutSc::NextOpponent(int teamNum) {
 
 void LoadoutSc::NextRoundButton() {
     if (gameManager->hak1 && gameManager->hak2) {
-        if (anim) anim->SetTrigger("NoHak");
+        if (anim) anim->SetTrigger(kTriggerNoHak);
         return;
     }
     RoundName(nextRoundText);
     Show(nextRound, true);
-    if (anim) anim->SetTrigger("NextRound");
+    if (anim) anim->SetTrigger(kTriggerNextRound);
 }
 
 void LoadoutSc::OpenToursPage(bool menu) {

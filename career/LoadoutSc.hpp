@@ -44,6 +44,10 @@ class LoadoutSc : public sk::Behaviour, public RewardReceiver, public Tournament
     static constexpr int kMoneyReward = 250;
     // Sound numbers of the hub's sound player.
     static constexpr int kSoundRefused = 2;
+    // Triggers of the hub's animation controller: the next-round banner, and the refusal when
+    // no ball is left.
+    static constexpr const char* kTriggerNextRound = "NextRound";
+    static constexpr const char* kTriggerNoHak = "NoHak";
     static constexpr float kWaitCoverSeconds = 1.5f;
     static constexpr float kSavingShownSeconds = 0.4f;
 

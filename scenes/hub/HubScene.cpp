@@ -84,8 +84,8 @@ void AddOffsetProperty(sk::AnimatorController& controller, const std::string& na
 // state opens the round's page. "NoHak" shakes the balls card.
 std::shared_ptr<sk::AnimatorController> HubController(float bannerX, float ballsX) {
     auto controller = std::make_shared<sk::AnimatorController>("Hub");
-    controller->AddTrigger("NextRound");
-    controller->AddTrigger("NoHak");
+    controller->AddTrigger(LoadoutSc::kTriggerNextRound);
+    controller->AddTrigger(LoadoutSc::kTriggerNoHak);
     const int layer = controller->AddLayer("Base");
     AddOffsetProperty(*controller, "bannerX", bannerX);
     AddOffsetProperty(*controller, "ballsX", ballsX);
@@ -109,9 +109,9 @@ std::shared_ptr<sk::AnimatorController> HubController(float bannerX, float balls
     controller->AddState(layer, "Idle");
     controller->AddState(layer, "NextRound", banner).AddBehaviour<NextRoundSMB>();
     controller->AddState(layer, "NoHak", shake);
-    controller->AddTransition(layer, "Idle", "NextRound").If("NextRound");
+    controller->AddTransition(layer, "Idle", "NextRound").If(LoadoutSc::kTriggerNextRound);
     controller->AddTransition(layer, "NextRound", "Idle").ExitTime(1.f);
-    controller->AddTransition(layer, "Idle", "NoHak").If("NoHak");
+    controller->AddTransition(layer, "Idle", "NoHak").If(LoadoutSc::kTriggerNoHak);
     controller->AddTransition(layer, "NoHak", "Idle").ExitTime(1.f);
     return controller;
 }

@@ -5,6 +5,7 @@
 #include "career/HubFixture.hpp"
 #include "platform/services/ads/AdService.hpp"
 #include "platform/services/ads/LocalAdProvider.hpp"
+#include "scenes/GameScreens.hpp"
 
 namespace {
 
@@ -151,6 +152,10 @@ TEST_F(BallsTest, AWatchedAdvertisementReturnsTheBallInUseFirst) {
         bool hak1After, hak2After;
     };
     // Both in use: reward 1 (ball 1); only ball 2: reward 2; none in use: no request.
+    // The shipped screens, which the advertisement cards are drawn with.
+    sk::ScreenLibrary screens;
+    std::string error;
+    ASSERT_TRUE(scenes::LoadGameScreens(SPOTKICK_ASSET_DIR, screens, error)) << error;
     const Case cases[] = {{true, true, true, false, true},
                           {false, true, true, false, false},
                           {false, false, false, false, false}};
@@ -161,7 +166,7 @@ TEST_F(BallsTest, AWatchedAdvertisementReturnsTheBallInUseFirst) {
         sk::ads::AdCard card;
         card.headline = "Card";
         sk::ads::AdService::Of(*world).SetProvider(std::make_unique<sk::ads::LocalAdProvider>(
-            std::vector<sk::ads::AdCard>{card}, sk::ads::LocalAdProvider::Options{}));
+            std::vector<sk::ads::AdCard>{card}, sk::ads::LocalAdProvider::Options{}, &screens));
         gm->userAge = 20;
         gm->hak1 = c.hak1;
         gm->hak2 = c.hak2;
