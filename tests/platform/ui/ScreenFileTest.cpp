@@ -278,9 +278,15 @@ TEST_F(ScreenFolder, ABadScreenStopsTheLoadNamingItsFile) {
     EXPECT_FALSE(library.Load(dir, Theme().sprites, error));
     EXPECT_EQ(error, (dir / "b.json").string() + ": B/C: unknown field \"colour\" for a label");
 
+    // A directory where a screen belongs is named, not read.
+    std::filesystem::remove(dir / "b.json");
+    std::filesystem::create_directory(dir / "c.json");
+    EXPECT_FALSE(library.Load(dir, Theme().sprites, error));
+    EXPECT_EQ(error, (dir / "c.json").string() + ": a directory, not a file");
+
     std::filesystem::remove(dir / "theme.json");
     EXPECT_FALSE(library.Load(dir, Theme().sprites, error));
-    EXPECT_EQ(error, (dir / "theme.json").string() + ": not a readable file");
+    EXPECT_EQ(error, (dir / "theme.json").string() + ": No such file or directory");
 }
 
 }  // namespace
