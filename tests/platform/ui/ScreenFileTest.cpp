@@ -8,6 +8,7 @@
 #include "UiFixture.hpp"
 #include "platform/ui/ScreenBuilder.hpp"
 #include "platform/ui/ScreenLibrary.hpp"
+#include "platform/ui/ScreenLookup.hpp"
 #include "platform/ui/ScreenReader.hpp"
 #include "platform/ui/Slider.hpp"
 #include "platform/ui/Text.hpp"
@@ -222,6 +223,11 @@ TEST_F(ScreenBuild, BuildsTheTreeTheFileDescribes) {
     EXPECT_EQ(slider.value(), 2.f);
     EXPECT_FALSE(slider.interactable);
     EXPECT_EQ(slider.fillRect.get(), root.Find("Bar/Area/Fill")->GetComponent<sk::RectTransform>());
+
+    // Builders take what they wire by path; a path or component the file lacks is named.
+    EXPECT_EQ(&sk::ScreenComponent<sk::Slider>(root, "Bar"), &slider);
+    EXPECT_THROW(sk::ScreenObject(root, "Panel/Nope"), std::logic_error);
+    EXPECT_THROW(sk::ScreenComponent<sk::Slider>(root, "Panel"), std::logic_error);
 }
 
 // A temporary UI folder of this test's own.
