@@ -353,23 +353,23 @@ std::shared_ptr<sk::AnimatorController> Build() {
     // Triggers and the states they start; the dives go back to standing
     // once the keeper has lain on the grass a moment.
     const struct {
-        const char* trigger;
+        const std::string& trigger;
         const char* state;
         Clip clip;
     } moves[] = {
-        {"1", "DiveFarHighRight", farHigh},
-        {"2", "DiveFarLowRight", farLow},
-        {"ssr", "SideStepRight", stepHigh},
-        {"4", "DiveNearLowRight", nearLow},
-        {"ssl", "SideStepLeft", mirror(stepHigh, "SideStepHighLeft")},
-        {"8", "DiveNearLowLeft", mirror(nearLow, "DiveNearLowLeft")},
-        {"9", "DiveFarHighLeft", mirror(farHigh, "DiveFarHighLeft")},
-        {"10", "DiveFarLowLeft", mirror(farLow, "DiveFarLowLeft")},
-        {"11", "ReachHighRight", reach},
-        {"13", "ReachHighLeft", mirror(reach, "CentreHighReachLeft")},
-        {"14", "SmotherRight", smother},
-        {"16", "SmotherLeft", mirror(smother, "SmotherLeft")},
-        {"18", "TwoHandedCatch", TwoHandedCatch()},
+        {keeper_anim::kDiveFarHighRight, "DiveFarHighRight", farHigh},
+        {keeper_anim::kDiveFarLowRight, "DiveFarLowRight", farLow},
+        {keeper_anim::kSideStepRight, "SideStepRight", stepHigh},
+        {keeper_anim::kDiveNearLowRight, "DiveNearLowRight", nearLow},
+        {keeper_anim::kSideStepLeft, "SideStepLeft", mirror(stepHigh, "SideStepHighLeft")},
+        {keeper_anim::kDiveNearLowLeft, "DiveNearLowLeft", mirror(nearLow, "DiveNearLowLeft")},
+        {keeper_anim::kDiveFarHighLeft, "DiveFarHighLeft", mirror(farHigh, "DiveFarHighLeft")},
+        {keeper_anim::kDiveFarLowLeft, "DiveFarLowLeft", mirror(farLow, "DiveFarLowLeft")},
+        {keeper_anim::kReachHighRight, "ReachHighRight", reach},
+        {keeper_anim::kReachHighLeft, "ReachHighLeft", mirror(reach, "CentreHighReachLeft")},
+        {keeper_anim::kSmotherRight, "SmotherRight", smother},
+        {keeper_anim::kSmotherLeft, "SmotherLeft", mirror(smother, "SmotherLeft")},
+        {keeper_anim::kTwoHandedCatch, "TwoHandedCatch", TwoHandedCatch()},
     };
     for (const auto& m : moves) {
         c->AddState(base, m.state, m.clip);
@@ -392,13 +392,13 @@ std::shared_ptr<sk::AnimatorController> Build() {
 
     c->AddState(reactions, "Empty");
     const struct {
-        const char* trigger;
+        const std::string& trigger;  // also the name of its state
         Clip clip;
     } reactionClips[] = {
-        {"Happy0", FullBodyClip(*sk::HumanoidClips::Celebrate(), "KeeperCelebrate")},
-        {"Happy1", FullBodyClip(*Roar(), "KeeperRoar")},
-        {"Sad0", FullBodyClip(*sk::HumanoidClips::Sad(), "KeeperHandsOnHead")},
-        {"Sad1", FullBodyClip(*Kneel(), "KeeperKneel")},
+        {keeper_anim::kHappy[0], FullBodyClip(*sk::HumanoidClips::Celebrate(), "KeeperCelebrate")},
+        {keeper_anim::kHappy[1], FullBodyClip(*Roar(), "KeeperRoar")},
+        {keeper_anim::kSad[0], FullBodyClip(*sk::HumanoidClips::Sad(), "KeeperHandsOnHead")},
+        {keeper_anim::kSad[1], FullBodyClip(*Kneel(), "KeeperKneel")},
     };
     constexpr float kReactionSeconds = 2.4f;
     for (const auto& r : reactionClips) {
