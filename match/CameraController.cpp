@@ -2,6 +2,7 @@
 
 #include <initializer_list>
 
+#include "match/CameraAnimParams.hpp"
 #include "match/HudIO.hpp"
 #include "platform/animation/AnimationEvent.hpp"
 #include "platform/animation/Animator.hpp"
@@ -32,7 +33,7 @@ void CameraController::OnAnimationEvent(const sk::AnimationEvent& e) {
         Fading();
 }
 
-void CameraController::SetTrigger(const char* name) {
+void CameraController::SetTrigger(const std::string& name) {
     if (anim) anim->SetTrigger(name);
 }
 
@@ -46,26 +47,26 @@ void CameraController::ChangeCam(int num) {
             Show({&shootCam}, false);
             if (sk::Random::Int(1, 2) == 1) {
                 Show({&jimmy}, true);
-                SetTrigger("Jimmy");
+                SetTrigger(camera_anim::kJimmy);
             } else {
                 Show({&jimmy2}, true);
-                SetTrigger("Jimmy2");
+                SetTrigger(camera_anim::kJimmy2);
             }
             break;
         case 2:
             Show({&shootCam}, false);
             if (sk::Random::Int(0, 1) == 0) {
                 Show({&jimmy3}, true);
-                SetTrigger("Jimmy3");
+                SetTrigger(camera_anim::kJimmy3);
             } else {
                 Show({&jimmy4}, true);
-                SetTrigger("Jimmy4");
+                SetTrigger(camera_anim::kJimmy4);
             }
             break;
         case 3:
             Show({&shootCam, &jimmy2, &jimmy, &jimmy3, &jimmy4}, false);
             Show({&preShoot1}, true);
-            SetTrigger("PreShoot1");
+            SetTrigger(camera_anim::kPreShoot1);
             // A replay darkens the screen before the next kick; when a walk-up
             // comes first instead, its own view must be seen, so clear the
             // fade now (the walk-up darkens again before the kick view).
@@ -89,13 +90,13 @@ void CameraController::SelectFollowPlayer(sk::GameObject* /*shooterTransform*/,
 }
 
 void CameraController::EnterMatch() {
-    SetTrigger("Enter");
+    SetTrigger(camera_anim::kEnter);
     Show({&stdCam}, false);
     Show({&std1}, true);
 }
 
 void CameraController::EnterMatch2() {
-    SetTrigger("Enter2");
+    SetTrigger(camera_anim::kEnter2);
     Show({&std1}, false);
     Show({&std2}, true);
 }
@@ -105,7 +106,7 @@ void CameraController::CloseStadiumCams() {
 }
 
 void CameraController::ShootFollow() {
-    SetTrigger("Shoot");
+    SetTrigger(camera_anim::kShoot);
 }
 
 void CameraController::Fading() {
@@ -115,7 +116,7 @@ void CameraController::Fading() {
 void CameraController::EndMatch() {
     Show({&jimmy, &jimmy2, &jimmy3, &jimmy4, &shootCam, &preShoot1}, false);
     Show({&endMatch}, true);
-    SetTrigger("EndMatch");
+    SetTrigger(camera_anim::kEndMatch);
 }
 
 void CameraController::StadiumCamera() {

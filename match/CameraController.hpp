@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "platform/core/Behaviour.hpp"
 #include "platform/core/GameObject.hpp"
 
@@ -51,7 +53,7 @@ class CameraController : public sk::Behaviour {
     void StadiumCamera();
 
   private:
-    void SetTrigger(const char* name);
+    void SetTrigger(const std::string& name);
 
     sk::Ref<sk::Animator> anim;
     // The rig among the children; it is its own follow part (followOffset).

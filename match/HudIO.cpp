@@ -1,5 +1,6 @@
 #include "match/HudIO.hpp"
 
+#include "match/HudScreen.hpp"
 #include "match/MatchAwake.hpp"
 #include "match/MatchScript.hpp"
 #include "mechanics/PowerButton.hpp"
@@ -76,7 +77,7 @@ void HudIO::Fade(bool karart, float seconds) {
 
 sk::Routine HudIO::FadeAfter(bool karart, float seconds) {
     co_await sk::Seconds(seconds);
-    if (anim) anim->SetBool("Fade", karart);
+    if (anim) anim->SetBool(hud_ui::kFadeBool, karart);
 }
 
 void HudIO::ShowMatchResult(bool whichTeamWin) {

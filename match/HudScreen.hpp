@@ -4,6 +4,7 @@
 #include <initializer_list>
 #include <string>
 
+#include "platform/animation/AnimatorParams.hpp"
 #include "platform/ui/ScreenNames.hpp"
 
 // The match HUD's screen (assets/ui/hud.json, built under the "HUD" canvas
@@ -75,5 +76,9 @@ inline const std::string kExitButton = screen.Declare("MatchEnd/Card/ExitButton"
 
 inline const std::string kFade = screen.Declare("Fade");
 inline const std::string kSubtitle = screen.Declare("Subtitle");
+
+// The HUD root's animator: the screen darkens while "Fade" is set.
+inline sk::AnimatorParams animator{"HUD"};
+inline const std::string kFadeBool = animator.Bool("Fade");
 
 }  // namespace hud_ui

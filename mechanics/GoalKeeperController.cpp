@@ -4,6 +4,7 @@
 
 #include "mechanics/BallScript.hpp"
 #include "mechanics/IKControl.hpp"
+#include "mechanics/KeeperAnimParams.hpp"
 #include "mechanics/KickDirector.hpp"
 #include "mechanics/KickSetup.hpp"
 #include "platform/animation/Animator.hpp"
@@ -19,34 +20,43 @@ void SetGroupActive(const sk::Ref<sk::GameObject>& group, bool on) {
 }
 
 // What the first save volume a ball enters starts: the save clip's trigger
-// (empty: none) and which hands reach for the ball.
+// (null: none) and which hands reach for the ball.
 struct SaveStart {
     int flynum;
-    const char* trigger;
+    const std::string* trigger;
     int right, left;
 };
+namespace k = keeper_anim;
 constexpr SaveStart kSaveStarts[] = {
-    {11, "11", 1, 0}, {12, "jump", 1, 1}, {13, "13", 0, 1}, {14, "", 1, 0},  {15, "", 1, 1},
-    {16, "", 0, 1},   {17, "4", 1, 0},    {18, "18", 1, 1}, {19, "8", 0, 1},
+    {11, &k::kReachHighRight, 1, 0},
+    {12, &k::kJump, 1, 1},
+    {13, &k::kReachHighLeft, 0, 1},
+    {14, nullptr, 1, 0},
+    {15, nullptr, 1, 1},
+    {16, nullptr, 0, 1},
+    {17, &k::kDiveNearLowRight, 1, 0},
+    {18, &k::kTwoHandedCatch, 1, 1},
+    {19, &k::kDiveNearLowLeft, 0, 1},
 };
 
 // The dive for a zone on the keeper's chosen side (0 or less: toward
 // negative x; 2 or more: toward positive x).
 struct Dive {
     int side, zone;
-    const char* trigger;
+    const std::string* trigger;
 };
 constexpr Dive kDives[] = {
-    {0, 1, "1"},   {0, 2, "2"}, {0, 3, "ssr"}, {0, 4, "4"},
-    {2, 7, "ssl"}, {2, 8, "8"}, {2, 9, "9"},   {2, 10, "10"},
+    {0, 1, &k::kDiveFarHighRight}, {0, 2, &k::kDiveFarLowRight}, {0, 3, &k::kSideStepRight},
+    {0, 4, &k::kDiveNearLowRight}, {2, 7, &k::kSideStepLeft},    {2, 8, &k::kDiveNearLowLeft},
+    {2, 9, &k::kDiveFarHighLeft},  {2, 10, &k::kDiveFarLowLeft},
 };
 
-// Empty when the zone is not on that side.
-const char* DiveTrigger(int side, int zone) {
+// Null when the zone is not on that side.
+const std::string* DiveTrigger(int side, int zone) {
     const int s = side <= GoalKeeperController::kSideNegative ? 0 : 2;
     for (const Dive& d : kDives)
         if (d.side == s && d.zone == zone) return d.trigger;
-    return "";
+    return nullptr;
 }
 
 }  // namespace
@@ -76,7 +86,7 @@ void GoalKeeperController::GoCenterPosition() {
     if (gkCenter)
         transform().SetPositionAndRotation(gkCenter->transform().position(),
                                            gkCenter->transform().rotation());
-    if (anim) anim->SetTrigger("ready");
+    if (anim) anim->SetTrigger(keeper_anim::kReady);
     if (matchScript)
         matchScript->GkSideSelect(kSideCentre);
     else
@@ -108,15 +118,17 @@ void GoalKeeperController::GkFlySave() {
             ArmsWeight(0, 0, 1);
         return;
     }
-    const std::string trigger = DiveTrigger(currentSide, ballGoing);
-    if (trigger.empty()) {
+    const std::string* trigger = DiveTrigger(currentSide, ballGoing);
+    if (!trigger) {
         // Wrong side: a dive with no save volumes.
         ArmsWeight(0, 0, 0);
-        if (anim) anim->SetTrigger(currentSide <= kSideNegative ? "4" : "8");
+        if (anim)
+            anim->SetTrigger(currentSide <= kSideNegative ? k::kDiveNearLowRight
+                                                          : k::kDiveNearLowLeft);
         return;
     }
     SetGroupActive(sideTrigs, true);
-    if (anim) anim->SetTrigger(trigger);
+    if (anim) anim->SetTrigger(*trigger);
 }
 
 void GoalKeeperController::GkFlyNum(int flynum) {
@@ -125,14 +137,14 @@ void GoalKeeperController::GkFlyNum(int flynum) {
     saved = true;
     for (const SaveStart& s : kSaveStarts) {
         if (s.flynum != flynum) continue;
-        if (*s.trigger && anim) anim->SetTrigger(s.trigger);
+        if (s.trigger && anim) anim->SetTrigger(*s.trigger);
         ArmsWeight(s.right, s.left, 1);
         return;
     }
 }
 
 void GoalKeeperController::SideJump() {
-    if ((ballGoing == 3 || ballGoing == 7) && anim) anim->SetTrigger("jump");
+    if ((ballGoing == 3 || ballGoing == 7) && anim) anim->SetTrigger(keeper_anim::kJump);
 }
 
 void GoalKeeperController::OnCollisionEnter(const sk::Collision& collision) {
@@ -142,8 +154,8 @@ void GoalKeeperController::OnCollisionEnter(const sk::Collision& collision) {
         LookForward();
         return;
     }
-    if (anim && midNum == 16) anim->SetTrigger("16");
-    if (anim && midNum == 14) anim->SetTrigger("14");
+    if (anim && midNum == 16) anim->SetTrigger(k::kSmotherLeft);
+    if (anim && midNum == 14) anim->SetTrigger(k::kSmotherRight);
     SetGroupActive(midTrigs, false);
     Invoke([this] { LookForward(); }, kCentreLookDelay);
 }
@@ -164,13 +176,13 @@ void GoalKeeperController::ShootFinalization(bool isGoal) {
     if (anim) anim->SetLayerWeight(1, 1.f);
     ArmsWeight(0, 0, 0);
     const int reaction = sk::Random::Int(0, 1);
-    if (anim) anim->SetTrigger((isGoal ? "Sad" : "Happy") + std::to_string(reaction));
+    if (anim) anim->SetTrigger((isGoal ? keeper_anim::kSad : keeper_anim::kHappy).at(reaction));
 }
 
 void GoalKeeperController::BeforeAnim(int layerW) {
     if (!anim) return;
     anim->SetLayerWeight(3, static_cast<float>(layerW));
-    anim->SetTrigger("bef");
+    anim->SetTrigger(keeper_anim::kLineUp);
 }
 
 void GoalKeeperController::ExitSkill() {

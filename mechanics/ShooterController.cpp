@@ -5,6 +5,7 @@
 #include "mechanics/BallScript.hpp"
 #include "mechanics/KickDirector.hpp"
 #include "mechanics/KickSetup.hpp"
+#include "mechanics/ShooterAnimParams.hpp"
 #include "platform/animation/AnimationEvent.hpp"
 #include "platform/animation/Animator.hpp"
 #include "platform/core/Random.hpp"
@@ -50,24 +51,24 @@ void ShooterController::BornPos() {
 void ShooterController::BeforeAnim() {
     if (!anim) return;
     anim->SetLayerWeight(1, 1.f);
-    anim->SetTrigger(isCaptain ? "captain" : "bef");
+    anim->SetTrigger(isCaptain ? shooter_anim::kCaptain : shooter_anim::kLineUp);
 }
 
 void ShooterController::WalkAnim() {
-    if (anim) anim->SetTrigger("Walk");
+    if (anim) anim->SetTrigger(shooter_anim::kWalk);
 }
 
 void ShooterController::PreAnim() {
-    if (anim) anim->SetTrigger("Prepare");
+    if (anim) anim->SetTrigger(shooter_anim::kPrepare);
 }
 
 void ShooterController::AfterAnim() {
-    if (anim) anim->SetTrigger("Run");
+    if (anim) anim->SetTrigger(shooter_anim::kRun);
 }
 
 void ShooterController::GoForUse() {
     aiShooterTimer = 0.f;
-    if (anim) anim->SetBool("isLeftFoot", isLeftFoot);
+    if (anim) anim->SetBool(shooter_anim::kIsLeftFoot, isLeftFoot);
     const sk::Ref<sk::GameObject>& spot = isLeftFoot ? shooterCenterL : shooterCenterR;
     if (spot) transform().SetPosition(spot->transform().position());
 }
@@ -83,14 +84,14 @@ void ShooterController::FindBall() {
 void ShooterController::Shoot(float power, float xDir, float yDir) {
     const sk::Ref<sk::GameObject>& spot = isLeftFoot ? shooterCenterL : shooterCenterR;
     if (spot) transform().SetRotation(spot->transform().rotation());
-    if (anim) anim->SetTrigger("Shoot");
+    if (anim) anim->SetTrigger(shooter_anim::kShoot);
     FindBall();
     if (ballScript) ballScript->Shoot(power, xDir, yDir);
 }
 
 void ShooterController::ShootFinalization(bool isGoal) {
     const int reaction = sk::Random::Int(0, 2);
-    if (anim) anim->SetTrigger((isGoal ? "Happy" : "Sad") + std::to_string(reaction));
+    if (anim) anim->SetTrigger((isGoal ? shooter_anim::kHappy : shooter_anim::kSad).at(reaction));
 }
 
 void ShooterController::AnimatorTimingForce() {

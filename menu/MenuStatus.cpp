@@ -23,3 +23,7 @@ void LockedTeamLabel::OnEnable() {
     need->text = gm->level < team->openLevel ? "LEVEL " + std::to_string(team->openLevel)
                                              : std::to_string(team->buyGems) + " GEMS";
 }
+
+void LockedTeamLabel::LateUpdate() {
+    if (plate && button) plate->SetActive(!button->activeSelf());
+}

@@ -21,12 +21,17 @@ class MenuStatus : public sk::Behaviour {
     void Update() override;
 };
 
-// A locked team's cell on the team-choice screen: what it still takes, written each time the
-// screen opens ("LEVEL 6" below the team's level, else its price in the shop).
+// A team's cell whose button is hidden (a locked team on the team-choice screen, an owned one
+// in the shop): its plate shows only then, and on the team-choice screen says what the team
+// still takes, written each time the screen opens ("LEVEL 6" below the team's level, else its
+// price in the shop).
 class LockedTeamLabel : public sk::Behaviour {
   public:
     TeamsScriptable* team = nullptr;
-    sk::Ref<sk::Text> need;
+    sk::Ref<sk::Text> need;          // none in the shop
+    sk::Ref<sk::GameObject> plate;   // what shows the team as locked
+    sk::Ref<sk::GameObject> button;  // the team's button, shown when it is open
 
     void OnEnable() override;
+    void LateUpdate() override;
 };

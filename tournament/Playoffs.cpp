@@ -75,7 +75,7 @@ void Playoffs::OnEnable() {
         if (round == kPlayoffsRound2) InitFiTeams(gs->roundOneWinners);
     } else if (round >= kRoundOf16 && round <= kFinal) {
         InitFinalTeams();
-        if (round == kRoundOf16) InitFourTeams();
+        InitFourTeams();
         if (round >= kQuarterFinals) InitFiTeams(gs->roundOneWinners);
         if (round >= kSemiFinals) InitWinners(gs->roundTwoWinners);
         if (round == kFinal && finalsSc_)

@@ -1,39 +1,30 @@
 #include "platform/ui/ScreenLibrary.hpp"
 
-#include <fstream>
-#include <sstream>
 #include <stdexcept>
 #include <system_error>
 
+#include "platform/services/FileRead.hpp"
 #include "platform/ui/ScreenBuilder.hpp"
 #include "platform/ui/ScreenReader.hpp"
 
 namespace sk {
 namespace {
 
-constexpr std::uintmax_t kMaxFileBytes = 1 << 20;
+constexpr std::size_t kMaxFileBytes = 1 << 20;
 constexpr const char* kThemeFile = "theme.json";
 
 // The whole file, or false with `error` ("<file>: <what>").
 bool ReadSmallFile(const std::filesystem::path& file, std::string& text, std::string& error) {
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(file, ec)) {
+    const FileRead read = FileRead::Of(file, kMaxFileBytes);
+    if (read.status == FileRead::Status::Missing || read.status == FileRead::Status::NotAFile) {
         error = file.string() + ": not a readable file";
         return false;
     }
-    const std::uintmax_t size = std::filesystem::file_size(file, ec);
-    if (ec || size > kMaxFileBytes) {
-        error = file.string() + ": larger than 1 MiB";
+    if (!read.ok()) {
+        error = read.Describe(file);
         return false;
     }
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream out;
-    out << in.rdbuf();
-    if (!in.good() && !in.eof()) {
-        error = file.string() + ": could not be read";
-        return false;
-    }
-    text = out.str();
+    text.assign(read.bytes.begin(), read.bytes.end());
     return true;
 }
 

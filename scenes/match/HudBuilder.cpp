@@ -47,12 +47,12 @@ T& Get(GameObject& root, const std::string& path) {
 
 std::shared_ptr<sk::AnimatorController> FadeController() {
     auto controller = std::make_shared<sk::AnimatorController>("HUD");
-    controller->AddBool("Fade");
+    hud_ui::animator.AddTo(*controller);
     const int layer = controller->AddLayer("Base");
     controller->AddState(layer, "Clear");
     controller->AddState(layer, HudFade::kDarkState);
-    controller->AddTransition(layer, "Clear", HudFade::kDarkState).If("Fade");
-    controller->AddTransition(layer, HudFade::kDarkState, "Clear").IfNot("Fade");
+    controller->AddTransition(layer, "Clear", HudFade::kDarkState).If(hud_ui::kFadeBool);
+    controller->AddTransition(layer, HudFade::kDarkState, "Clear").IfNot(hud_ui::kFadeBool);
     return controller;
 }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/core/World.hpp"
@@ -13,27 +14,30 @@
 namespace scenes {
 namespace {
 
+// The sprite of a texture this world's library made before under `name`.
+std::optional<sk::Sprite> Made(sk::TextureLibrary& library, const std::string& name) {
+    const sk::Texture* made = library.Find(name);
+    if (!made) return std::nullopt;
+    sk::Sprite sprite;
+    sprite.name = name;
+    sprite.texture = made->id();
+    sprite.size = {static_cast<float>(made->width()), static_cast<float>(made->height())};
+    return sprite;
+}
+
 // White texture whose alpha is coverage(x, y) at pixel centres; a known name
 // returns the texture made before.
 sk::Sprite WhiteMask(const std::string& name, int size,
                      const std::function<float(float, float)>& coverage) {
-    sk::TextureLibrary& library = sk::World::Current().GetSystem<sk::TextureLibrary>();
-    if (sk::Texture* made = library.Find(name)) {
-        sk::Sprite sprite;
-        sprite.name = name;
-        sprite.texture = made->id();
-        sprite.size = {static_cast<float>(made->width()), static_cast<float>(made->height())};
-        return sprite;
-    }
-    auto texture = std::make_shared<sk::Texture>(size, size, sk::Color::Clear());
-    texture->wrap = sk::Texture::Wrap::Clamp;
-    texture->mipmaps = false;
-    for (int y = 0; y < size; ++y)
-        for (int x = 0; x < size; ++x) {
-            const float a = std::clamp(coverage(x + 0.5f, y + 0.5f), 0.f, 1.f);
-            texture->SetPixel(x, y, {1.f, 1.f, 1.f, a});
-        }
-    return library.Add(std::move(texture), name);
+    return LibrarySprite(name, [&] {
+        auto texture = std::make_shared<sk::Texture>(size, size, sk::Color::Clear());
+        for (int y = 0; y < size; ++y)
+            for (int x = 0; x < size; ++x) {
+                const float a = std::clamp(coverage(x + 0.5f, y + 0.5f), 0.f, 1.f);
+                texture->SetPixel(x, y, {1.f, 1.f, 1.f, a});
+            }
+        return texture;
+    });
 }
 
 // Coverage of a shape whose signed distance (pixels, negative inside) is d,
@@ -43,6 +47,17 @@ float Coverage(float d) {
 }
 
 }  // namespace
+
+sk::Sprite LibrarySprite(const std::string& name,
+                         const std::function<std::shared_ptr<sk::Texture>()>& draw) {
+    sk::TextureLibrary& library = sk::World::Current().GetSystem<sk::TextureLibrary>();
+    if (auto made = Made(library, name)) return *made;
+    auto texture = draw();
+    // Pictures on the screen: drawn at about their size, never tiled.
+    texture->wrap = sk::Texture::Wrap::Clamp;
+    texture->mipmaps = false;
+    return library.Add(std::move(texture), name);
+}
 
 sk::Sprite DiscSprite() {
     constexpr int kSize = 64;
@@ -74,13 +89,7 @@ sk::Sprite BallSprite() {
     constexpr float kDegrees = 3.14159265f / 180.f;
     sk::TextureLibrary& library = sk::World::Current().GetSystem<sk::TextureLibrary>();
     const std::string name = "hud/ball";
-    if (sk::Texture* made = library.Find(name)) {
-        sk::Sprite sprite;
-        sprite.name = name;
-        sprite.texture = made->id();
-        sprite.size = {static_cast<float>(made->width()), static_cast<float>(made->height())};
-        return sprite;
-    }
+    if (auto made = Made(library, name)) return *made;
     // Inside a regular pentagon of circumradius r centred at (cx, cy), one corner at `turn`.
     const auto inPentagon = [](float x, float y, float cx, float cy, float r, float turn) {
         const float dx = x - cx, dy = y - cy;

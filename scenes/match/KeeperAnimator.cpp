@@ -4,6 +4,7 @@
 #include <string>
 
 #include "mechanics/GKExitSkill.hpp"
+#include "mechanics/KeeperAnimParams.hpp"
 #include "platform/animation/Animator.hpp"
 #include "platform/animation/ClipBuilder.hpp"
 #include "platform/animation/HumanoidClips.hpp"
@@ -323,21 +324,17 @@ Clip LineUpPose() {
 // is already playing (a volume asking for the dive under way, a jump out of
 // a far dive). Entering the crouch for the next kick clears them, so an old
 // one can never start a dive.
-constexpr const char* kMoveTriggers[] = {"1",  "2",  "ssr", "4",  "ssl", "8",  "9",
-                                         "10", "11", "13",  "14", "16",  "18", "jump"};
-
 class ClearMoveTriggers : public sk::StateMachineBehaviour {
   public:
     void OnStateEnter(sk::Animator& animator, int) override {
-        for (const char* t : kMoveTriggers) animator.ResetTrigger(t);
+        for (const std::string& t : keeper_anim::kMoves) animator.ResetTrigger(t);
+        animator.ResetTrigger(keeper_anim::kJump);
     }
 };
 
 std::shared_ptr<sk::AnimatorController> Build() {
     auto c = std::make_shared<sk::AnimatorController>("Keeper");
-    c->AddTrigger("ready");
-    for (const char* t : kMoveTriggers) c->AddTrigger(t);
-    for (const char* t : {"Happy0", "Happy1", "Sad0", "Sad1", "bef"}) c->AddTrigger(t);
+    keeper_anim::params.AddTo(*c);
 
     const int base = c->AddLayer("Base", 1.f, true);
     const int reactions = c->AddLayer("Reactions", 0.f);
@@ -356,23 +353,23 @@ std::shared_ptr<sk::AnimatorController> Build() {
     // Triggers and the states they start; the dives go back to standing
     // once the keeper has lain on the grass a moment.
     const struct {
-        const char* trigger;
+        const std::string& trigger;
         const char* state;
         Clip clip;
     } moves[] = {
-        {"1", "DiveFarHighRight", farHigh},
-        {"2", "DiveFarLowRight", farLow},
-        {"ssr", "SideStepRight", stepHigh},
-        {"4", "DiveNearLowRight", nearLow},
-        {"ssl", "SideStepLeft", mirror(stepHigh, "SideStepHighLeft")},
-        {"8", "DiveNearLowLeft", mirror(nearLow, "DiveNearLowLeft")},
-        {"9", "DiveFarHighLeft", mirror(farHigh, "DiveFarHighLeft")},
-        {"10", "DiveFarLowLeft", mirror(farLow, "DiveFarLowLeft")},
-        {"11", "ReachHighRight", reach},
-        {"13", "ReachHighLeft", mirror(reach, "CentreHighReachLeft")},
-        {"14", "SmotherRight", smother},
-        {"16", "SmotherLeft", mirror(smother, "SmotherLeft")},
-        {"18", "TwoHandedCatch", TwoHandedCatch()},
+        {keeper_anim::kDiveFarHighRight, "DiveFarHighRight", farHigh},
+        {keeper_anim::kDiveFarLowRight, "DiveFarLowRight", farLow},
+        {keeper_anim::kSideStepRight, "SideStepRight", stepHigh},
+        {keeper_anim::kDiveNearLowRight, "DiveNearLowRight", nearLow},
+        {keeper_anim::kSideStepLeft, "SideStepLeft", mirror(stepHigh, "SideStepHighLeft")},
+        {keeper_anim::kDiveNearLowLeft, "DiveNearLowLeft", mirror(nearLow, "DiveNearLowLeft")},
+        {keeper_anim::kDiveFarHighLeft, "DiveFarHighLeft", mirror(farHigh, "DiveFarHighLeft")},
+        {keeper_anim::kDiveFarLowLeft, "DiveFarLowLeft", mirror(farLow, "DiveFarLowLeft")},
+        {keeper_anim::kReachHighRight, "ReachHighRight", reach},
+        {keeper_anim::kReachHighLeft, "ReachHighLeft", mirror(reach, "CentreHighReachLeft")},
+        {keeper_anim::kSmotherRight, "SmotherRight", smother},
+        {keeper_anim::kSmotherLeft, "SmotherLeft", mirror(smother, "SmotherLeft")},
+        {keeper_anim::kTwoHandedCatch, "TwoHandedCatch", TwoHandedCatch()},
     };
     for (const auto& m : moves) {
         c->AddState(base, m.state, m.clip);
@@ -385,23 +382,23 @@ std::shared_ptr<sk::AnimatorController> Build() {
     c->AddState(base, "Jump", CentreJump());
     c->AddState(base, "SideJumpRight", stepJump);
     c->AddState(base, "SideJumpLeft", mirror(stepJump, "SideStepJumpLeft"));
-    c->AddTransition(base, "Ready", "Jump").If("jump").Duration(0.05f);
-    c->AddTransition(base, "Idle", "Jump").If("jump").Duration(0.05f);
-    c->AddTransition(base, "SideStepRight", "SideJumpRight").If("jump").Duration(0.06f);
-    c->AddTransition(base, "SideStepLeft", "SideJumpLeft").If("jump").Duration(0.06f);
+    c->AddTransition(base, "Ready", "Jump").If(keeper_anim::kJump).Duration(0.05f);
+    c->AddTransition(base, "Idle", "Jump").If(keeper_anim::kJump).Duration(0.05f);
+    c->AddTransition(base, "SideStepRight", "SideJumpRight").If(keeper_anim::kJump).Duration(0.06f);
+    c->AddTransition(base, "SideStepLeft", "SideJumpLeft").If(keeper_anim::kJump).Duration(0.06f);
     for (const char* s : {"Jump", "SideJumpRight", "SideJumpLeft"})
         c->AddTransition(base, s, "Idle").ExitTime(1.f).Duration(0.4f);
-    c->AddAnyStateTransition(base, "Ready").If("ready").Duration(0.25f);
+    c->AddAnyStateTransition(base, "Ready").If(keeper_anim::kReady).Duration(0.25f);
 
     c->AddState(reactions, "Empty");
     const struct {
-        const char* trigger;
+        const std::string& trigger;  // also the name of its state
         Clip clip;
     } reactionClips[] = {
-        {"Happy0", FullBodyClip(*sk::HumanoidClips::Celebrate(), "KeeperCelebrate")},
-        {"Happy1", FullBodyClip(*Roar(), "KeeperRoar")},
-        {"Sad0", FullBodyClip(*sk::HumanoidClips::Sad(), "KeeperHandsOnHead")},
-        {"Sad1", FullBodyClip(*Kneel(), "KeeperKneel")},
+        {keeper_anim::kHappy[0], FullBodyClip(*sk::HumanoidClips::Celebrate(), "KeeperCelebrate")},
+        {keeper_anim::kHappy[1], FullBodyClip(*Roar(), "KeeperRoar")},
+        {keeper_anim::kSad[0], FullBodyClip(*sk::HumanoidClips::Sad(), "KeeperHandsOnHead")},
+        {keeper_anim::kSad[1], FullBodyClip(*Kneel(), "KeeperKneel")},
     };
     constexpr float kReactionSeconds = 2.4f;
     for (const auto& r : reactionClips) {
@@ -418,7 +415,7 @@ std::shared_ptr<sk::AnimatorController> Build() {
 
     c->AddState(lineUp, "Empty");
     c->AddState(lineUp, "LineUp", FullBodyClip(*LineUpPose(), "KeeperLineUpFull"));
-    c->AddAnyStateTransition(lineUp, "LineUp").If("bef").Duration(0.2f);
+    c->AddAnyStateTransition(lineUp, "LineUp").If(keeper_anim::kLineUp).Duration(0.2f);
     return c;
 }
 

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "match/CameraAnimParams.hpp"
 #include "match/CameraController.hpp"
 #include "match/MatchStateCallbacks.hpp"
 #include "platform/animation/Animator.hpp"
@@ -150,9 +151,7 @@ sk::GameObject& AddView(sk::GameObject& root, const char* name, float depth, flo
 
 std::shared_ptr<const sk::AnimatorController> CameraAnimatorController() {
     auto c = std::make_shared<sk::AnimatorController>("Cameras");
-    const char* triggers[] = {"Enter",  "Enter2", "Shoot",     "Jimmy",   "Jimmy2",
-                              "Jimmy3", "Jimmy4", "PreShoot1", "EndMatch"};
-    for (const char* t : triggers) c->AddTrigger(t);
+    camera_anim::params.AddTo(*c);
     c->AddProperty(
         kFollowZ,
         [](sk::GameObject& o) {
@@ -205,15 +204,18 @@ std::shared_ptr<const sk::AnimatorController> CameraAnimatorController() {
     // progress (a replay may follow a replay: the same view starts again).
     const char* live[] = {"Idle",  "Enter",  "StartMatch", "PreShoot1", "Shoot",
                           "Jimmy", "Jimmy2", "Jimmy3",     "Jimmy4"};
-    const std::pair<const char*, const char*> moves[] = {
-        {"Enter", "Enter"},   {"Enter2", "StartMatch"}, {"PreShoot1", "PreShoot1"},
-        {"Shoot", "Shoot"},   {"Jimmy", "Jimmy"},       {"Jimmy2", "Jimmy2"},
-        {"Jimmy3", "Jimmy3"}, {"Jimmy4", "Jimmy4"},
+    namespace t = camera_anim;
+    const std::pair<const std::string*, const char*> moves[] = {
+        {&t::kEnter, "Enter"},   {&t::kEnter2, "StartMatch"}, {&t::kPreShoot1, "PreShoot1"},
+        {&t::kShoot, "Shoot"},   {&t::kJimmy, "Jimmy"},       {&t::kJimmy2, "Jimmy2"},
+        {&t::kJimmy3, "Jimmy3"}, {&t::kJimmy4, "Jimmy4"},
     };
     for (const char* from : live)
-        for (const auto& [trigger, to] : moves) c->AddTransition(base, from, to).If(trigger);
+        for (const auto& [trigger, to] : moves) c->AddTransition(base, from, to).If(*trigger);
     c->AddTransition(base, "StartMatch", "Idle").ExitTime(1.f);
-    c->AddAnyStateTransition(base, "MatchEnd").If("EndMatch").CanTransitionToSelf(false);
+    c->AddAnyStateTransition(base, "MatchEnd")
+        .If(camera_anim::kEndMatch)
+        .CanTransitionToSelf(false);
     c->AddTransition(base, "MatchEnd", "Ended").ExitTime(1.f);
     return c;
 }

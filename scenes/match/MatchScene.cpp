@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "match/DirectorMarks.hpp"
 #include "match/HudIO.hpp"
 #include "match/HudScreen.hpp"
 #include "match/MatchScript.hpp"
@@ -89,18 +90,18 @@ struct MatchTemplates {
 // The director's object: MatchScript, the aiming control and every mark the
 // shooters and keepers look up by name.
 MatchScript& BuildDirector(sk::World& world, GameContent& content, const MatchTemplates& t) {
-    sk::GameObject& root = world.Create("MatchScript");
+    sk::GameObject& root = world.Create(director_marks::names.owner());
     auto& director = root.AddComponent<MatchScript>();
     auto& swipe = root.AddComponent<SwipeTrail>();
     director.ballPrefab = t.ball;
     director.teamsList = &content.teamsList;
     director.rateUsP = &content.rateUs;
 
-    AddMark(root, "ShooterCenterR", kShooterCenterR);
-    AddMark(root, "ShooterCenterL", kShooterCenterL);
-    AddMark(root, "ShooterBorn", kShooterBorn);
-    AddMark(root, "GKWait", kGkWait);
-    AddMark(root, "GKCenter", kGkCenter);
+    AddMark(root, director_marks::kShooterCenterR, kShooterCenterR);
+    AddMark(root, director_marks::kShooterCenterL, kShooterCenterL);
+    AddMark(root, director_marks::kShooterBorn, kShooterBorn);
+    AddMark(root, director_marks::kGkWait, kGkWait);
+    AddMark(root, director_marks::kGkCenter, kGkCenter);
     sk::GameObject& spot = AddMark(root, "PenaltySpot", {{0.f, BallTuning::kRadius, 0.f}, 0.f});
     director.penaltySpot = spot;
     director.team1Cap = AddMark(root, "Team1Cap", CaptainPlace(1));

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "match/MatchStateCallbacks.hpp"
+#include "mechanics/ShooterAnimParams.hpp"
 #include "platform/animation/ClipBuilder.hpp"
 #include "platform/animation/HumanoidClips.hpp"
 #include "scenes/match/FigureClips.hpp"
@@ -75,7 +76,7 @@ Clip PrepareStance() {
     return b.Build();
 }
 
-Clip KickRight() {
+Clip MakeKickRight() {
     auto kick =
         CopyClip(*sk::HumanoidClips::Kick(sk::HumanoidClips::Side::Right), "KickRight", false);
     kick->AddEvent({"GkTimingAnim", 0.f, 0, {}, ShooterKickTiming::kKeeperDive});
@@ -204,17 +205,13 @@ sk::Vector3 Flat(const sk::Vector3& v) {
 
 std::shared_ptr<sk::AnimatorController> Build() {
     auto c = std::make_shared<sk::AnimatorController>("Shooter");
-    for (const char* t : {"bef", "captain", "Walk", "Prepare", "Run", "Shoot", "Happy0", "Happy1",
-                          "Happy2", "Sad0", "Sad1", "Sad2"})
-        c->AddTrigger(t);
-    c->AddBool("isLeftFoot");
+    shooter_anim::params.AddTo(*c);
 
     const int base = c->AddLayer("Base");
     const int lineUp = c->AddLayer("LineUp", 0.f);
 
     const Clip idle = sk::HumanoidClips::Idle();
-    const Clip kickRight = KickRight();
-    const Clip kickLeft = sk::ClipBuilder::Mirrored(*kickRight, "KickLeft");
+    const Clip kickRight = ShooterKickClip();
     // Reactions start where the kick left the body (it ends a step forward).
     const sk::Vector3 afterKick = Flat(HipsShiftAtEnd(*kickRight));
     auto after = [&](const Clip& clip, const char* name) {
@@ -226,9 +223,8 @@ std::shared_ptr<sk::AnimatorController> Build() {
                 TravellingClip(*sk::HumanoidClips::Walk(), "WalkUp", 3, {0, 0, kWalkSpeed}))
         .AddBehaviour<PrepareShootSMB>();
     c->AddState(base, "WalkEnd", idle);
-    c->AddState(base, "Prepare", PrepareStance());
-    c->AddState(base, "KickRight", kickRight);
-    c->AddState(base, "KickLeft", kickLeft);
+    c->AddState(base, "Prepare", ShooterStanceClip());
+    AddKickStates(*c, base);
     c->AddState(base, "Happy0", after(sk::HumanoidClips::Celebrate(), "Celebrate"));
     c->AddState(base, "Happy1", after(Airplane(), "Airplane"));
     c->AddState(base, "Happy2", after(FistPump(), "FistPump"));
@@ -244,41 +240,65 @@ std::shared_ptr<sk::AnimatorController> Build() {
     c->AddState(base, "Cheer",
                 ShiftedClip(*sk::HumanoidClips::Celebrate(), "Cheer", Flat(HipsShiftAtEnd(*run))));
 
-    c->AddAnyStateTransition(base, "Walk").If("Walk").CanTransitionToSelf(false).Duration(0.2f);
+    c->AddAnyStateTransition(base, "Walk")
+        .If(shooter_anim::kWalk)
+        .CanTransitionToSelf(false)
+        .Duration(0.2f);
     // No cross-fade: the figure is moved to the ball as the walk ends.
     c->AddTransition(base, "Walk", "WalkEnd").ExitTime(1.f);
-    c->AddAnyStateTransition(base, "Prepare").If("Prepare").Duration(0.25f);
-    c->AddAnyStateTransition(base, "KickRight")
-        .If("Shoot")
-        .IfNot("isLeftFoot")
-        .CanTransitionToSelf(false)
-        .Duration(0.1f);
-    c->AddAnyStateTransition(base, "KickLeft")
-        .If("Shoot")
-        .If("isLeftFoot")
-        .CanTransitionToSelf(false)
-        .Duration(0.1f);
-    for (const char* r : {"Happy0", "Happy1", "Happy2", "Sad0", "Sad1", "Sad2"}) {
-        c->AddAnyStateTransition(base, r).If(r).CanTransitionToSelf(false).Duration(0.25f);
-        auto& state = c->layer(base).states[c->layer(base).FindState(r)];
-        state.loop = true;
-        c->AddTransition(base, r, "DestroyShooter")
-            .ExitTime(kReactionSeconds / state.Length())
-            .Duration(0.2f);
-    }
+    c->AddAnyStateTransition(base, "Prepare").If(shooter_anim::kPrepare).Duration(0.25f);
+    // Each reaction's state is named after its trigger.
+    for (const auto* reactions : {&shooter_anim::kHappy, &shooter_anim::kSad})
+        for (const std::string& r : *reactions) {
+            c->AddAnyStateTransition(base, r).If(r).CanTransitionToSelf(false).Duration(0.25f);
+            auto& state = c->layer(base).states[c->layer(base).FindState(r)];
+            state.loop = true;
+            c->AddTransition(base, r, "DestroyShooter")
+                .ExitTime(kReactionSeconds / state.Length())
+                .Duration(0.2f);
+        }
     c->AddTransition(base, "DestroyShooter", "Gone").ExitTime(0.3f / idle->length());
-    c->AddAnyStateTransition(base, "Run").If("Run").CanTransitionToSelf(false).Duration(0.2f);
+    c->AddAnyStateTransition(base, "Run")
+        .If(shooter_anim::kRun)
+        .CanTransitionToSelf(false)
+        .Duration(0.2f);
     c->AddTransition(base, "Run", "Cheer").ExitTime(1.f).Duration(0.2f);
 
     c->AddState(lineUp, "Empty");
     c->AddState(lineUp, "LineUp", LineUpPose());
     c->AddState(lineUp, "Captain", CaptainPose());
-    c->AddAnyStateTransition(lineUp, "LineUp").If("bef").Duration(0.2f);
-    c->AddAnyStateTransition(lineUp, "Captain").If("captain").Duration(0.2f);
+    c->AddAnyStateTransition(lineUp, "LineUp").If(shooter_anim::kLineUp).Duration(0.2f);
+    c->AddAnyStateTransition(lineUp, "Captain").If(shooter_anim::kCaptain).Duration(0.2f);
     return c;
 }
 
 }  // namespace
+
+std::shared_ptr<const sk::AnimationClip> ShooterKickClip() {
+    static const Clip clip = MakeKickRight();
+    return clip;
+}
+
+void AddKickStates(sk::AnimatorController& c, int layer) {
+    const Clip kickRight = ShooterKickClip();
+    c.AddState(layer, "KickRight", kickRight);
+    c.AddState(layer, "KickLeft", sk::ClipBuilder::Mirrored(*kickRight, "KickLeft"));
+    c.AddAnyStateTransition(layer, "KickRight")
+        .If(shooter_anim::kShoot)
+        .IfNot(shooter_anim::kIsLeftFoot)
+        .CanTransitionToSelf(false)
+        .Duration(0.1f);
+    c.AddAnyStateTransition(layer, "KickLeft")
+        .If(shooter_anim::kShoot)
+        .If(shooter_anim::kIsLeftFoot)
+        .CanTransitionToSelf(false)
+        .Duration(0.1f);
+}
+
+std::shared_ptr<const sk::AnimationClip> ShooterStanceClip() {
+    static const Clip clip = PrepareStance();
+    return clip;
+}
 
 std::shared_ptr<const sk::AnimatorController> ShooterAnimatorController() {
     static const std::shared_ptr<const sk::AnimatorController> controller = Build();

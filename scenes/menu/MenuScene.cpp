@@ -92,6 +92,8 @@ void WireTeamChoice(GameContent& content, sk::GameObject& panel, MenuScript& men
         auto& lock = cell.AddComponent<LockedTeamLabel>();
         lock.team = &team;
         lock.need = &Get<sk::Text>(cell, "Locked/Need");
+        lock.plate = &At(cell, "Locked");
+        lock.button = &button.gameObject();
         auto& f = cell.AddComponent<FlagSelectButtons>();
         f.team = &team;
         f.button = &button;
@@ -126,6 +128,10 @@ void WireShop(GameContent& content, sk::GameObject& panel, MenuScript& menu) {
         Get<sk::Text>(cell, "Button/Need").text = "LEVEL " + std::to_string(team.openLevel);
         Get<sk::Text>(cell, "Button/Price").text = std::to_string(team.buyGems) + " GEMS";
         Get<sk::Image>(cell, "Owned/Flag").sprite = sk::FlagSprite(team.flagImage);
+        // The owned plate shows only where the buy button is gone (no price to write).
+        auto& owned = cell.AddComponent<LockedTeamLabel>();
+        owned.plate = &At(cell, "Owned");
+        owned.button = &button.gameObject();
         menu.buyButtons[t] = &button.gameObject();
         auto& f = cell.AddComponent<FlagSelectButtons>();
         f.team = &team;

@@ -24,6 +24,7 @@
 #include "scenes/match/SquadPrefabs.hpp"
 #include "state/GameManager.hpp"
 #include "state/Scene.hpp"
+#include "tools/ShippedContent.hpp"
 #include "tools/TempDirectory.hpp"
 
 // The real match scene (scene 2) as the game starts it directly: the run's
@@ -34,14 +35,7 @@ class MatchSceneTest : public ::testing::Test {
   protected:
     static constexpr float kFrame = 1.f / 60.f;
 
-    static void SetUpTestSuite() {
-        const char* source = std::getenv("SPOTKICK_SOURCE_DIR");
-        ASSERT_NE(source, nullptr);
-        std::string error;
-        content_ = scenes::GameContent::Load(std::filesystem::path(source) / "assets", error);
-        ASSERT_NE(content_, nullptr) << error;
-        scenes::AddSquadPrefabs(*content_);
-    }
+    static void SetUpTestSuite() { content_ = LoadShippedContent(); }
     static void TearDownTestSuite() { content_.reset(); }
 
     void OpenWorld() {

@@ -52,24 +52,16 @@ class MatchSceneRender : public MatchSceneTest {
   protected:
     void SetUp() override {
         std::string error;
-        window_ = OpenOffscreenWindow(1280, 720, error);
-        if (!window_) GTEST_SKIP() << "no OpenGL context: " << error;
-        renderer_ = std::make_unique<sk::Renderer>();
+        if (!screen_.Open(1280, 720, error)) GTEST_SKIP() << "no OpenGL context: " << error;
         drawn = true;
     }
     void TearDown() override {
-        // The renderer's GL objects go before their context; the world holds none.
-        renderer_.reset();
-        window_.reset();
+        screen_.Close();
         MatchSceneTest::TearDown();
     }
-
     // Draws the world as it stands; with a name, also written to <name>.png.
     std::unique_ptr<sk::Texture> Frame(const std::string& name = {}) {
-        renderer_->Render(*world, sk::Screen::width, sk::Screen::height);
-        auto image = CaptureNamedFrame(name);
-        window_->Swap();
-        return image;
+        return screen_.Frame(*world, name);
     }
     // The same moment drawn once more with `panel` hidden: what lies behind it.
     std::unique_ptr<sk::Texture> FrameWithout(sk::GameObject& panel) {
@@ -168,8 +160,7 @@ class MatchSceneRender : public MatchSceneTest {
         return false;
     }
 
-    std::unique_ptr<sk::Window> window_;
-    std::unique_ptr<sk::Renderer> renderer_;
+    OffscreenScreen screen_;
 };
 
 TEST_F(MatchSceneRender, LineUpBallInFlightAndEndPanel) {

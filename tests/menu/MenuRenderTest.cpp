@@ -31,21 +31,15 @@ class MenuRender : public MenuSceneTest {
     void SetUp() override {
         MenuSceneTest::SetUp();
         std::string error;
-        window_ = OpenOffscreenWindow(1280, 720, error);
-        if (!window_) GTEST_SKIP() << "no OpenGL context: " << error;
-        renderer_ = std::make_unique<sk::Renderer>();
+        if (!screen_.Open(1280, 720, error)) GTEST_SKIP() << "no OpenGL context: " << error;
         drawn = true;
     }
     void TearDown() override {
-        renderer_.reset();
-        window_.reset();
+        screen_.Close();
         MenuSceneTest::TearDown();
     }
     std::unique_ptr<sk::Texture> Frame(const std::string& name = {}) {
-        renderer_->Render(*world, sk::Screen::width, sk::Screen::height);
-        auto image = CaptureNamedFrame(name);
-        window_->Swap();
-        return image;
+        return screen_.Frame(*world, name);
     }
     // The screen rectangle (pixels, bottom-left origin) of a UI element.
     sk::Rect ScreenRect(const std::string& path) {
@@ -82,8 +76,7 @@ class MenuRender : public MenuSceneTest {
         return static_cast<float>(std::sqrt(std::max(0.0, sq / n - mean * mean)));
     }
 
-    std::unique_ptr<sk::Window> window_;
-    std::unique_ptr<sk::Renderer> renderer_;
+    OffscreenScreen screen_;
 };
 
 TEST_F(MenuRender, TheMenuItsPanelsAndPromptsOverTheStadium) {
@@ -137,6 +130,18 @@ TEST_F(MenuRender, TheMenuItsPanelsAndPromptsOverTheStadium) {
         ExpectFace(*shop, Menu("Shop/" + shopscreen::kBuy));
     }
     ASSERT_TRUE(Click(Menu("Shop/" + shopscreen::kBack)));
+    ASSERT_TRUE(Click(Menu(menuscreen::kSettings)));
+    {
+        SCOPED_TRACE("settings");
+        // Music on: the ON switch is lit; switched off, the OFF one is, from the next frame.
+        auto on = Frame("menu_settings");
+        ExpectFace(*on, Menu("Settings/" + settingsscreen::kMusicOnLit));
+        ASSERT_TRUE(Click(Menu("Settings/" + settingsscreen::kMusicOff)));
+        auto off = Frame();
+        ExpectFace(*off, Menu("Settings/" + settingsscreen::kMusicOffLit));
+        EXPECT_FALSE(gm->soundOn);
+        ASSERT_TRUE(Click(Menu("Settings/" + settingsscreen::kClose)));
+    }
 
     {
         SCOPED_TRACE("rating prompt");

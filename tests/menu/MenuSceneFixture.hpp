@@ -27,6 +27,7 @@
 #include "state/Scene.hpp"
 #include "state/save/PlayerData.hpp"
 #include "state/save/SaveFile.hpp"
+#include "tools/ShippedContent.hpp"
 #include "tools/TempDirectory.hpp"
 
 // The game as it starts: the run's content, every scene registered, scene 0 loaded into a
@@ -36,14 +37,7 @@ class MenuSceneTest : public ::testing::Test {
   protected:
     static constexpr float kFrame = 1.f / 60.f;
 
-    static void SetUpTestSuite() {
-        const char* source = std::getenv("SPOTKICK_SOURCE_DIR");
-        ASSERT_NE(source, nullptr);
-        std::string error;
-        content_ = scenes::GameContent::Load(std::filesystem::path(source) / "assets", error);
-        ASSERT_NE(content_, nullptr) << error;
-        scenes::AddSquadPrefabs(*content_);
-    }
+    static void SetUpTestSuite() { content_ = LoadShippedContent(); }
     static void TearDownTestSuite() { content_.reset(); }
 
     void SetUp() override {

@@ -32,6 +32,36 @@ inline std::unique_ptr<sk::Texture> CaptureNamedFrame(const std::string& name) {
     return image;
 }
 
+// An offscreen window and the game's renderer for a fixture that draws a world it keeps
+// itself (a whole scene).
+class OffscreenScreen {
+  public:
+    // False, with the reason in `error`, when no GL context can be made at all.
+    bool Open(int width, int height, std::string& error) {
+        window_ = OpenOffscreenWindow(width, height, error);
+        if (!window_) return false;
+        renderer_ = std::make_unique<sk::Renderer>();
+        return true;
+    }
+    // The renderer's GL objects go before their context.
+    void Close() {
+        renderer_.reset();
+        window_.reset();
+    }
+    // Draws `world` as it stands; with a name, also written to <name>.png.
+    std::unique_ptr<sk::Texture> Frame(sk::World& world, const std::string& name = {}) {
+        renderer_->Render(world, sk::Screen::width, sk::Screen::height);
+        auto image = CaptureNamedFrame(name);
+        window_->Swap();
+        return image;
+    }
+    sk::Renderer& renderer() { return *renderer_; }
+
+  private:
+    std::unique_ptr<sk::Window> window_;
+    std::unique_ptr<sk::Renderer> renderer_;
+};
+
 // An offscreen window and a world to draw. Skips the test when no GL context
 // can be made at all.
 class OffscreenGl : public ::testing::Test {
