@@ -26,6 +26,7 @@
 #include "scenes/SceneRegistry.hpp"
 #include "scenes/match/MatchBot.hpp"
 #include "scenes/match/SquadPrefabs.hpp"
+#include "scenes/training/TrainingBot.hpp"
 #include "state/GameManager.hpp"
 #include "state/SaveKeeper.hpp"
 #include "state/Scene.hpp"
@@ -105,10 +106,16 @@ void Application::StartSession() {
         auto& bot = o.AddComponent<MatchBot>();
         bot.seed = options_.seed.value_or(0);
         bot.quitWhenDone = true;
-        bot.print = [](const std::string& line) {
+        const auto print = [](const std::string& line) {
             std::fprintf(stdout, "%s\n", line.c_str());
             std::fflush(stdout);
         };
+        bot.print = print;
+        // The training ground's side, played the same way when a training scene is up.
+        auto& trainer = o.AddComponent<TrainingBot>();
+        trainer.seed = bot.seed;
+        trainer.quitWhenDone = true;
+        trainer.print = print;
         world_.DontDestroyOnLoad(o);
         world_.EndBuild();
     }

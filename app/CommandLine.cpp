@@ -45,7 +45,9 @@ constexpr OptionInfo kOptions[] = {
     {"--screenshot", "FILE", "render offscreen, write the last frame to FILE as PNG"},
     {"--scene", "N", "start in scene N (0 main menu, 1 hub, 2 match, 3 training)"},
     {"--teams", "A B", "the match's teams by number, 0 to 35, the player's first"},
-    {"--bot", "", "a bot plays the player's side, printing every kick, the result and a hash"},
+    {"--bot", "",
+     "a bot plays the player's side, printing every kick, the result and a hash (in training, "
+     "every shot and hit)"},
 };
 
 // How many values an option takes: one per word of its value's name.

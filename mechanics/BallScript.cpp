@@ -47,6 +47,14 @@ float BallScript::UserHeight(float power, float yDir) {
     return power > kLiftAbovePower ? (power - 7.f) + height : height;
 }
 
+void BallScript::Kick(sk::Rigidbody& body, float power, float aimX, float height) {
+    const float s = sk::Time::fixedDeltaTime;
+    body.AddRelativeForce(
+        {aimX * kSideImpulse * s, height * kLiftImpulse * s, power * kForwardImpulse * s},
+        sk::ForceMode::Impulse);
+    body.AddTorque(kKickTorque, sk::ForceMode::Force);
+}
+
 void BallScript::Awake() {
     ballRigid = GetComponent<sk::Rigidbody>();
     ballScript = this;
@@ -89,12 +97,7 @@ void BallScript::WillBallGo() {
 void BallScript::AddForce() {
     if (ballRigid) {
         if (matchScript) matchScript->PlayEffect(kKickSound);
-        const float s = sk::Time::fixedDeltaTime;
-        ballRigid->AddRelativeForce(
-            {currentDir * kSideImpulse * s, currentHeight * kLiftImpulse * s,
-             currentPower * kForwardImpulse * s},
-            sk::ForceMode::Impulse);
-        ballRigid->AddTorque(kKickTorque, sk::ForceMode::Force);
+        Kick(*ballRigid, currentPower, currentDir, currentHeight);
         shooted = true;
     }
     if (matchScript) matchScript->FollowBall();

@@ -80,6 +80,9 @@ class BallScript : public sk::Behaviour {
     static int ZoneOf(float aimX, float height);
     // A user shot's height: +0.5 below 1 m, then lifted by power - 7 above power 8.
     static float UserHeight(float power, float yDir);
+    // The kick's impulse along the body's own axes and its spin (the training
+    // ball strikes the same way).
+    static void Kick(sk::Rigidbody& body, float power, float aimX, float height);
 
     // Set once the report to the director has gone out (read by tests and the bot).
     bool reported() const { return reported_; }

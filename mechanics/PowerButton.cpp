@@ -4,6 +4,7 @@
 
 #include "mechanics/ShooterController.hpp"
 #include "mechanics/SwipeTrail.hpp"
+#include "mechanics/TrainingShooter.hpp"
 #include "platform/core/World.hpp"
 #include "platform/ui/EventSystem.hpp"
 #include "platform/ui/Image.hpp"
@@ -44,7 +45,11 @@ void PowerButton::OnPointerUp(sk::PointerEventData& data) {
 
 void PowerButton::Release() {
     if (!canShoot || !pressed) return;
-    if (!isTra && shooterController) shooterController->Shoot(powerV, xDir, yDir);
+    if (isTra) {
+        if (trainingPlayer) trainingPlayer->Shoot(powerV, xDir, yDir);
+    } else if (shooterController) {
+        shooterController->Shoot(powerV, xDir, yDir);
+    }
     isShooted = true;
     if (swipe) swipe->canShoot = false;
     pressed = false;
@@ -73,4 +78,8 @@ void PowerButton::ChangeDir(float xDirT, float yDirT) {
 
 void PowerButton::FindShooter(ShooterController* shc) {
     shooterController = shc;
+}
+
+void PowerButton::FindShooterTra(TrainingShooter* tra) {
+    trainingPlayer = tra;
 }

@@ -11,7 +11,7 @@ class Slider;
 }  // namespace sk
 class ShooterController;
 class SwipeTrail;
-class TrainingPlayer;
+class TrainingShooter;
 
 // The power bar: charges by a fixed step per frame while pressed and fires the
 // shot (power, aim x, aim height) when the pointer is released over the
@@ -45,7 +45,7 @@ class PowerButton : public sk::Behaviour, public sk::PointerHandler {
     bool canShoot = false;
     sk::Ref<ShooterController> shooterController;  // set by the director for each shot
     // The training scene's shooter, fired instead when isTra (set by the training manager).
-    sk::Ref<TrainingPlayer> trainingPlayer;
+    sk::Ref<TrainingShooter> trainingPlayer;
     sk::Ref<SwipeTrail> swipe;  // found in the scene
 
     void Start() override;
@@ -56,6 +56,7 @@ class PowerButton : public sk::Behaviour, public sk::PointerHandler {
     void CloseSlider();
     void ChangeDir(float xDirT, float yDirT);
     void FindShooter(ShooterController* shc);
+    void FindShooterTra(TrainingShooter* tra);
 
   private:
     // Fires the charge, if there is one.

@@ -60,12 +60,16 @@ std::shared_ptr<sk::Texture> FootballTexture() {
 }  // namespace
 
 sk::Prefab MakeBallPrefab() {
+    return MakeBallPrefab([](sk::GameObject& ball) { ball.AddComponent<BallScript>(); });
+}
+
+sk::Prefab MakeBallPrefab(std::function<void(sk::GameObject&)> addBehaviour) {
     auto mesh = sk::Mesh::Sphere(BallTuning::kRadius, 24, 16);
     auto material = std::make_shared<sk::Material>("Ball", sk::Color::White());
     material->mainTexture = FootballTexture();
     material->smoothness = 0.5f;
 
-    return sk::Prefab("Ball", [mesh, material](sk::GameObject& root) {
+    return sk::Prefab("Ball", [mesh, material, addBehaviour](sk::GameObject& root) {
         root.layer = layers::kBall;
         auto& body = root.AddComponent<sk::Rigidbody>();
         body.mass = BallTuning::kMass;
@@ -77,7 +81,7 @@ sk::Prefab MakeBallPrefab() {
         sphere.bounciness = BallTuning::kBounciness;
         sphere.friction = BallTuning::kFriction;
         root.AddComponent<sk::MeshRenderer>(mesh, material);
-        root.AddComponent<BallScript>();
+        addBehaviour(root);
 
         // The net cloth's only contact: a trigger on a layer that meets nothing,
         // so it neither joins the ball's shape nor reports volumes twice.

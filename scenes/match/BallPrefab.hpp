@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "platform/core/Prefab.hpp"
 
 namespace scenes {
@@ -28,5 +30,8 @@ struct BallTuning {
 // child capsule (disabled until the net should react) and a textured mesh.
 // Place it with its centre kRadius above the ground, unrotated.
 sk::Prefab MakeBallPrefab();
+// The same ball driven by another script, which `addBehaviour` puts on the
+// ball's root (the training ground's ball).
+sk::Prefab MakeBallPrefab(std::function<void(sk::GameObject&)> addBehaviour);
 
 }  // namespace scenes

@@ -29,17 +29,15 @@ std::optional<sk::Sprite> Made(sk::TextureLibrary& library, const std::string& n
 // returns the texture made before.
 sk::Sprite WhiteMask(const std::string& name, int size,
                      const std::function<float(float, float)>& coverage) {
-    sk::TextureLibrary& library = sk::World::Current().GetSystem<sk::TextureLibrary>();
-    if (auto made = Made(library, name)) return *made;
-    auto texture = std::make_shared<sk::Texture>(size, size, sk::Color::Clear());
-    texture->wrap = sk::Texture::Wrap::Clamp;
-    texture->mipmaps = false;
-    for (int y = 0; y < size; ++y)
-        for (int x = 0; x < size; ++x) {
-            const float a = std::clamp(coverage(x + 0.5f, y + 0.5f), 0.f, 1.f);
-            texture->SetPixel(x, y, {1.f, 1.f, 1.f, a});
-        }
-    return library.Add(std::move(texture), name);
+    return LibrarySprite(name, [&] {
+        auto texture = std::make_shared<sk::Texture>(size, size, sk::Color::Clear());
+        for (int y = 0; y < size; ++y)
+            for (int x = 0; x < size; ++x) {
+                const float a = std::clamp(coverage(x + 0.5f, y + 0.5f), 0.f, 1.f);
+                texture->SetPixel(x, y, {1.f, 1.f, 1.f, a});
+            }
+        return texture;
+    });
 }
 
 // Coverage of a shape whose signed distance (pixels, negative inside) is d,
@@ -49,6 +47,17 @@ float Coverage(float d) {
 }
 
 }  // namespace
+
+sk::Sprite LibrarySprite(const std::string& name,
+                         const std::function<std::shared_ptr<sk::Texture>()>& draw) {
+    sk::TextureLibrary& library = sk::World::Current().GetSystem<sk::TextureLibrary>();
+    if (auto made = Made(library, name)) return *made;
+    auto texture = draw();
+    // Pictures on the screen: drawn at about their size, never tiled.
+    texture->wrap = sk::Texture::Wrap::Clamp;
+    texture->mipmaps = false;
+    return library.Add(std::move(texture), name);
+}
 
 sk::Sprite DiscSprite() {
     constexpr int kSize = 64;

@@ -1,11 +1,24 @@
 #pragma once
 
+#include <functional>
+#include <memory>
+#include <string>
+
 #include "platform/ui/Sprite.hpp"
+
+namespace sk {
+class Texture;
+}
 
 namespace scenes {
 
 // White pictures for HUD graphics, tinted by the Image's colour. Each is
 // drawn once per world and then found by name in its texture library.
+
+// The sprite of the current world's texture library named `name`, drawn by
+// `draw` the first time it is asked for.
+sk::Sprite LibrarySprite(const std::string& name,
+                         const std::function<std::shared_ptr<sk::Texture>()>& draw);
 
 // A soft-edged disc (kick markers, the timer plate).
 sk::Sprite DiscSprite();

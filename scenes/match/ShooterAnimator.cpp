@@ -76,7 +76,7 @@ Clip PrepareStance() {
     return b.Build();
 }
 
-Clip KickRight() {
+Clip MakeKickRight() {
     auto kick =
         CopyClip(*sk::HumanoidClips::Kick(sk::HumanoidClips::Side::Right), "KickRight", false);
     kick->AddEvent({"GkTimingAnim", 0.f, 0, {}, ShooterKickTiming::kKeeperDive});
@@ -211,8 +211,7 @@ std::shared_ptr<sk::AnimatorController> Build() {
     const int lineUp = c->AddLayer("LineUp", 0.f);
 
     const Clip idle = sk::HumanoidClips::Idle();
-    const Clip kickRight = KickRight();
-    const Clip kickLeft = sk::ClipBuilder::Mirrored(*kickRight, "KickLeft");
+    const Clip kickRight = ShooterKickClip();
     // Reactions start where the kick left the body (it ends a step forward).
     const sk::Vector3 afterKick = Flat(HipsShiftAtEnd(*kickRight));
     auto after = [&](const Clip& clip, const char* name) {
@@ -224,9 +223,8 @@ std::shared_ptr<sk::AnimatorController> Build() {
                 TravellingClip(*sk::HumanoidClips::Walk(), "WalkUp", 3, {0, 0, kWalkSpeed}))
         .AddBehaviour<PrepareShootSMB>();
     c->AddState(base, "WalkEnd", idle);
-    c->AddState(base, "Prepare", PrepareStance());
-    c->AddState(base, "KickRight", kickRight);
-    c->AddState(base, "KickLeft", kickLeft);
+    c->AddState(base, "Prepare", ShooterStanceClip());
+    AddKickStates(*c, base);
     c->AddState(base, "Happy0", after(sk::HumanoidClips::Celebrate(), "Celebrate"));
     c->AddState(base, "Happy1", after(Airplane(), "Airplane"));
     c->AddState(base, "Happy2", after(FistPump(), "FistPump"));
@@ -249,16 +247,6 @@ std::shared_ptr<sk::AnimatorController> Build() {
     // No cross-fade: the figure is moved to the ball as the walk ends.
     c->AddTransition(base, "Walk", "WalkEnd").ExitTime(1.f);
     c->AddAnyStateTransition(base, "Prepare").If(shooter_anim::kPrepare).Duration(0.25f);
-    c->AddAnyStateTransition(base, "KickRight")
-        .If(shooter_anim::kShoot)
-        .IfNot(shooter_anim::kIsLeftFoot)
-        .CanTransitionToSelf(false)
-        .Duration(0.1f);
-    c->AddAnyStateTransition(base, "KickLeft")
-        .If(shooter_anim::kShoot)
-        .If(shooter_anim::kIsLeftFoot)
-        .CanTransitionToSelf(false)
-        .Duration(0.1f);
     // Each reaction's state is named after its trigger.
     for (const auto* reactions : {&shooter_anim::kHappy, &shooter_anim::kSad})
         for (const std::string& r : *reactions) {
@@ -285,6 +273,32 @@ std::shared_ptr<sk::AnimatorController> Build() {
 }
 
 }  // namespace
+
+std::shared_ptr<const sk::AnimationClip> ShooterKickClip() {
+    static const Clip clip = MakeKickRight();
+    return clip;
+}
+
+void AddKickStates(sk::AnimatorController& c, int layer) {
+    const Clip kickRight = ShooterKickClip();
+    c.AddState(layer, "KickRight", kickRight);
+    c.AddState(layer, "KickLeft", sk::ClipBuilder::Mirrored(*kickRight, "KickLeft"));
+    c.AddAnyStateTransition(layer, "KickRight")
+        .If(shooter_anim::kShoot)
+        .IfNot(shooter_anim::kIsLeftFoot)
+        .CanTransitionToSelf(false)
+        .Duration(0.1f);
+    c.AddAnyStateTransition(layer, "KickLeft")
+        .If(shooter_anim::kShoot)
+        .If(shooter_anim::kIsLeftFoot)
+        .CanTransitionToSelf(false)
+        .Duration(0.1f);
+}
+
+std::shared_ptr<const sk::AnimationClip> ShooterStanceClip() {
+    static const Clip clip = PrepareStance();
+    return clip;
+}
 
 std::shared_ptr<const sk::AnimatorController> ShooterAnimatorController() {
     static const std::shared_ptr<const sk::AnimatorController> controller = Build();

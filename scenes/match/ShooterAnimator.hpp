@@ -25,6 +25,15 @@ inline constexpr sk::Vector3 kKickSpotFromBall{-0.02f, 0.f, -0.9f};
 // at the ball; "ShooterBorn" stands this far behind the kicking spot.
 inline constexpr float kWalkUpDistance = 4.29f;
 
+// What other kickers' controllers share with the shooter's (the training
+// ground's): the right-footed kick with its two events, the states
+// "KickRight" and "KickLeft" (its mirror) entered from any state on the
+// trigger "Shoot" by the bool "isLeftFoot" (both parameters the caller's),
+// and the stance at the ball.
+std::shared_ptr<const sk::AnimationClip> ShooterKickClip();
+void AddKickStates(sk::AnimatorController& controller, int layer);
+std::shared_ptr<const sk::AnimationClip> ShooterStanceClip();
+
 // The shooter's controller, shared by every player figure. Layer 0: "Idle",
 // the walk-up "Walk" (leaving it calls the director's PrepareShoot), the
 // stance "Prepare", the kick (right or left foot by the bool "isLeftFoot"),

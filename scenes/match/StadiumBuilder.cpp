@@ -14,6 +14,7 @@
 #include "scenes/GameContent.hpp"
 #include "scenes/match/FacingQuad.hpp"
 #include "scenes/match/GoalBuilder.hpp"
+#include "scenes/match/GroundQuad.hpp"
 #include "scenes/match/StadiumMaterials.hpp"
 #include "scenes/match/StadiumProps.hpp"
 #include "scenes/match/StadiumStands.hpp"
@@ -43,19 +44,6 @@ const std::vector<Color>& NeutralCrowd() {
     return colors;
 }
 
-// A flat piece of ground from (x0, z0) to (x1, z1), textured by `uv`.
-sk::MeshRenderer& Ground(sk::GameObject& parent, const std::string& name, Vector2 from, Vector2 to,
-                         Vector2 uvFrom, Vector2 uvTo, std::shared_ptr<sk::Material> material) {
-    sk::MeshBuilder mb;
-    AddFacingQuad(mb, {from.x, 0.f, from.y}, {from.x, 0.f, to.y}, {to.x, 0.f, to.y},
-                  {to.x, 0.f, from.y}, sk::kUp, uvFrom, uvTo);
-    auto mesh = mb.Build();
-    mesh->name = name;
-    auto& r = parent.AddChild(name).AddComponent<sk::MeshRenderer>(mesh, std::move(material));
-    r.castShadows = false;
-    return r;
-}
-
 // Pitch texture coordinates: u across from the left touchline, v from our goal line.
 Vector2 PitchUv(float x, float z) {
     return {(x + kPitchHalfWidth) / (2.f * kPitchHalfWidth), (kNearLine - z) / kPitchLength};
@@ -65,12 +53,12 @@ void BuildPitch(sk::GameObject& root, MatchMaterials& looks) {
     sk::GameObject& pitch = root.AddChild("Pitch");
     const float w = kPitchHalfWidth;
     // Group 1: the two halves of the playing surface.
-    looks.grassGroup1.push_back(&Ground(pitch, "PitchNearHalf", {-w, kHalfway}, {w, kNearLine},
-                                        PitchUv(-w, kHalfway), PitchUv(w, kNearLine),
-                                        looks.grassMats[0]));
-    looks.grassGroup1.push_back(&Ground(pitch, "PitchFarHalf", {-w, kFarLine}, {w, kHalfway},
-                                        PitchUv(-w, kFarLine), PitchUv(w, kHalfway),
-                                        looks.grassMats[0]));
+    looks.grassGroup1.push_back(&GroundQuad(pitch, "PitchNearHalf", {-w, kHalfway}, {w, kNearLine},
+                                            PitchUv(-w, kHalfway), PitchUv(w, kNearLine),
+                                            looks.grassMats[0]));
+    looks.grassGroup1.push_back(&GroundQuad(pitch, "PitchFarHalf", {-w, kFarLine}, {w, kHalfway},
+                                            PitchUv(-w, kFarLine), PitchUv(w, kHalfway),
+                                            looks.grassMats[0]));
     // Group 2: the grass beyond the lines, out to the stands.
     const float outX = BowlLayout::kHalfX + 1.f;
     const float outNear = BowlLayout::kCentreZ + BowlLayout::kHalfZ + 1.f;
@@ -84,9 +72,9 @@ void BuildPitch(sk::GameObject& root, MatchMaterials& looks) {
                             {"SurroundLeft", {-outX, kFarLine}, {-w, kNearLine}},
                             {"SurroundRight", {w, kFarLine}, {outX, kNearLine}}};
     for (const Strip& s : strips)
-        looks.grassGroup2.push_back(&Ground(pitch, s.name, s.from, s.to, s.from / kSurroundTile,
-                                            s.to / kSurroundTile,
-                                            looks.grassMats[MatchMaterials::kPitchLooks]));
+        looks.grassGroup2.push_back(&GroundQuad(pitch, s.name, s.from, s.to, s.from / kSurroundTile,
+                                                s.to / kSurroundTile,
+                                                looks.grassMats[MatchMaterials::kPitchLooks]));
 }
 
 std::vector<std::shared_ptr<sk::Material>> StairLooks() {

@@ -103,6 +103,30 @@ TEST(SpotkickProcess, BotPlaysOneWholeMatchTheSameWayForTheSameSeed) {
     EXPECT_EQ(Spotkick("--headless --scene 2 --teams 3 36 --bot").exitCode, 2);
 }
 
+TEST(SpotkickProcess, BotPlaysTheTrainingAndTheGameGoesBackToTheMenu) {
+    const TempDirectory data;
+    const ProcessResult r =
+        Spotkick("--headless --scene 3 --bot --seed 2 --data-dir " + data.Path().string());
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    const std::regex shot(R"(training shot (\d+) target ([0-2]))");
+    const std::regex hit(R"(training hit ([0-2]) shot (\d+))");
+    std::istringstream lines(r.output);
+    std::string line, last;
+    int shots = 0, hits = 0;
+    while (std::getline(lines, line)) {
+        std::smatch m;
+        if (std::regex_match(line, m, shot)) {
+            EXPECT_EQ(std::stoi(m[1]), ++shots) << line;
+            EXPECT_EQ(std::stoi(m[2]), hits) << "the shown target is the next in order";
+        } else if (std::regex_match(line, m, hit)) {
+            EXPECT_EQ(std::stoi(m[1]), hits++) << line;
+        }
+        if (!line.empty()) last = line;
+    }
+    EXPECT_EQ(hits, 3);
+    EXPECT_EQ(last, "training done shots " + std::to_string(shots)) << r.output;
+}
+
 // Every core kept busy by spinning threads for as long as the object lives.
 class BusyMachine {
   public:
