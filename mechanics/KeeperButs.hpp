@@ -33,4 +33,9 @@ class KeeperButs : public sk::Behaviour {
     void OnDisable() override;
 
     void SelectSide(int num);
+
+  private:
+    // The side a key picks this frame (Left/1, Down/2, Right/3 as the screen shows the goal);
+    // -1 for none.
+    int KeySide(const sk::Camera& camera) const;
 };

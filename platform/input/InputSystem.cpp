@@ -132,6 +132,27 @@ void InputSystem::HandleSdlEvent(const SDL_Event& e) {
                 case SDLK_SPACE:
                     PressKey(KeyCode::Space);
                     break;
+                case SDLK_LEFT:
+                    PressKey(KeyCode::Left);
+                    break;
+                case SDLK_DOWN:
+                    PressKey(KeyCode::Down);
+                    break;
+                case SDLK_RIGHT:
+                    PressKey(KeyCode::Right);
+                    break;
+                case SDLK_1:
+                case SDLK_KP_1:
+                    PressKey(KeyCode::Digit1);
+                    break;
+                case SDLK_2:
+                case SDLK_KP_2:
+                    PressKey(KeyCode::Digit2);
+                    break;
+                case SDLK_3:
+                case SDLK_KP_3:
+                    PressKey(KeyCode::Digit3);
+                    break;
                 default:
                     break;
             }

@@ -388,4 +388,37 @@ TEST_F(KeeperButsTest, TapsChooseTheSideAndHidingClearsTheHighlight) {
     for (int side = 0; side < 3; ++side) EXPECT_FALSE(Selected(side));
 }
 
+// The keyboard's three sides follow the screen: Left or 1 the area shown on the left, Down or 2
+// the centre, Right or 3 the area on the right, whichever way the camera looks at the goal.
+TEST_F(KeeperButsTest, KeysChooseTheSideTheScreenShowsThere) {
+    using sk::KeyCode;
+    struct Case {
+        KeyCode key;
+        int fromTheSpot;  // camera behind the spot: world -x on the screen's left
+        int fromTheGoal;  // camera behind the goal, looking back: world -x on the right
+    };
+    const Case cases[] = {
+        {KeyCode::Left, 0, 2},   {KeyCode::Digit1, 0, 2}, {KeyCode::Down, 1, 1},
+        {KeyCode::Digit2, 1, 1}, {KeyCode::Right, 2, 0},  {KeyCode::Digit3, 2, 0},
+    };
+    buts->gameObject().SetActive(true);
+    auto& input = world->GetSystem<sk::InputSystem>();
+    for (bool behindGoal : {false, true}) {
+        if (behindGoal) {
+            camera->transform().SetPosition({0.f, 1.6f, 16.f});
+            camera->transform().LookAt({0.f, 1.2f, 0.f});
+        }
+        for (const Case& c : cases) {
+            SCOPED_TRACE(static_cast<int>(c.key) + (behindGoal ? 100 : 0));
+            // From another side first, so every key has a change to make.
+            buts->SelectSide(c.key == KeyCode::Down || c.key == KeyCode::Digit2 ? 0 : 1);
+            input.PressKey(c.key);
+            Frames(1);
+            const int expected = behindGoal ? c.fromTheGoal : c.fromTheSpot;
+            EXPECT_EQ(keeper->currentSide, expected);
+            EXPECT_TRUE(Selected(expected));
+        }
+    }
+}
+
 }  // namespace
