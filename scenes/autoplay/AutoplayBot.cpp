@@ -8,6 +8,7 @@
 #include "platform/core/World.hpp"
 #include "platform/services/Clock.hpp"
 #include "platform/services/Device.hpp"
+#include "platform/services/ads/AdCardScreen.hpp"
 #include "platform/ui/UiDriver.hpp"
 #include "scenes/autoplay/AutoplayLines.hpp"
 #include "scenes/hub/HubScreens.hpp"
@@ -35,6 +36,8 @@ const std::string kMatchNext = "HUD/MatchEnd/Card/NextButton";
 const sk::DateTime kClockStart = sk::DateTime::FromFields(2026, 7, 1, 12, 0, 0);
 // A player waiting for a ball comes back this much later (seconds a frame).
 constexpr double kWaitStep = 60.0;
+// Frames a requested advertisement has to show before it counts as none.
+constexpr int kAdWaitFrames = 30;
 
 }  // namespace
 
@@ -78,12 +81,22 @@ void AutoplayBot::LateUpdate() {
         return;
     }
     // An advertisement card covers every scene: watched until it can be closed.
-    if (World().Find(kAdCard)) {
+    if (sk::GameObject* card = World().Find(kAdCard)) {
+        const auto* screen = card->GetComponent<sk::ads::AdCardScreen>();
+        const bool earned = screen && screen->rewardEarned();
+        // A rewarded card is watched to its reward before it is closed.
+        if (pendingReward_ >= 0 && !earned) return;
         if (Visible(kAdClose) && Click(kAdClose)) {
-            Print(autoplay::AdLine(pendingReward_, pendingReward_ < 0 || rewardSeen_));
+            Print(autoplay::AdLine(pendingReward_, pendingReward_ < 0 || earned));
+            if (pendingReward_ >= 0) grantedReward_ = true;
             pendingReward_ = -1;
         }
         return;
+    }
+    if (pendingReward_ >= 0 && ++rewardWait_ > kAdWaitFrames) {
+        // Asked for, and nothing came to show.
+        Print(autoplay::AdLine(pendingReward_, false, true));
+        pendingReward_ = -1;
     }
     // The rating prompt (over the match's end panel or the menu): asked never again.
     if (Visible("RateUs/" + scenes::ratescreen::kNever)) {
@@ -184,6 +197,22 @@ void AutoplayBot::Hub(LoadoutSc& hub) {
         if (!matchPrinted_) {
             PrintMatch(hub);
             matchPrinted_ = true;
+            boxTried_ = false;
+        }
+        if (grantedReward_) {
+            grantedReward_ = false;
+            PrintState();
+        }
+        if (pendingReward_ >= 0) return;
+        // The offered double-reward box, taken through its rewarded advertisement.
+        for (int k = 0; k < 3 && !boxTried_; ++k) {
+            if (!Visible(kHub + after_match_screen::kDoubles[k])) continue;
+            boxTried_ = true;
+            if (Click(kHub + after_match_screen::kDoubles[k])) {
+                pendingReward_ = LoadoutSc::kRewardCashX3 + k;
+                rewardWait_ = 0;
+                return;
+            }
         }
         if (Click(kHub + after_match_screen::kContinue)) {
             settling_ = true;

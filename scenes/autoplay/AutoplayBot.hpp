@@ -72,8 +72,11 @@ class AutoplayBot : public sk::Behaviour {
     bool speedSet_ = false;  // the manager mode's speed control pressed for this round
     int opponent_ = -1;
     bool failed_ = false;
-    int pendingReward_ = -1;   // the rewarded advertisement asked for; -1 none (interstitial)
-    bool rewardSeen_ = false;  // its reward was granted      // the match-day panel's other team
+    int pendingReward_ = -1;      // the rewarded advertisement asked for; -1 none (interstitial)
+    int rewardWait_ = 0;          // frames since it was asked for
+    bool grantedReward_ = false;  // a reward was granted: its state line is due
+    bool boxTried_ =
+        false;  // the after-match panel's box was tried      // the match-day panel's other team
 };
 
 namespace autoplay {

@@ -46,9 +46,9 @@ std::string StateLine(const StateRecord& s) {
            std::to_string(s.motivation) + " balls " + std::to_string(s.balls);
 }
 
-std::string AdLine(int reward, bool granted) {
+std::string AdLine(int reward, bool granted, bool none) {
     const std::string what = reward < 0 ? "interstitial" : "reward " + std::to_string(reward);
-    return "ad " + what + (granted ? " granted" : " closed");
+    return "ad " + what + (none ? " none" : granted ? " granted" : " closed");
 }
 
 std::string EndLine(int n, bool champion, int round, int titles) {

@@ -39,9 +39,10 @@ std::string TableLine(int group, int rank, int team,
                       const std::array<std::int32_t, kStandingsColumns>& row);
 // "state <round> cash <c> gems <g> exp <e> level <l> tired <t> motivation <m> balls <b>"
 std::string StateLine(const StateRecord& s);
-// "ad interstitial <granted|closed>" (reward -1) or "ad reward <n> <granted|closed>"; an
-// interstitial watched until its close control shows counts as granted.
-std::string AdLine(int reward, bool granted);
+// "ad interstitial <granted|closed|none>" (reward -1) or "ad reward <n> <granted|closed|none>";
+// an interstitial watched until its close control shows counts as granted, `none` is a request
+// with nothing to show.
+std::string AdLine(int reward, bool granted, bool none = false);
 // "end <n> <champion|eliminated> round <r> titles <k>"
 std::string EndLine(int n, bool champion, int round, int titles);
 

@@ -68,6 +68,7 @@ int PreviousKnockout(int round) {
 
 struct Totals {
     int champions = 0, eliminations = 0, played = 0, skipped = 0, group = 0, tables = 0;
+    int rewards = 0;  // granted rewarded advertisements
 };
 
 // Checks every rule the lines must follow and counts them into `totals`.
@@ -78,6 +79,9 @@ void CheckLog(const std::vector<std::string>& lines, int tournaments, int team, 
     std::optional<std::array<int, 3>> lastMoney;  // cash, gems, exp of the last state line
     bool ended = true;
     bool newTournament = false;
+    bool rewardState = false;  // a granted reward's state line is next
+    int box = -1;              // the reward granted on the pending after-match panel
+    int lastBalls = -1;
     std::vector<std::vector<int>> table;  // one group's rows, ranks in order
     for (size_t i = 0; i < lines.size(); ++i) {
         SCOPED_TRACE("line " + std::to_string(i + 1) + ": " + lines[i]);
@@ -140,9 +144,27 @@ void CheckLog(const std::vector<std::string>& lines, int tournaments, int team, 
         } else if (kind == "state") {
             ASSERT_TRUE(lastMatch) << "a settlement follows a match";
             const int matchRound = std::stoi((*lastMatch)[1]);
-            EXPECT_EQ(std::stoi(w[1]), matchRound + 1) << "the settlement moves one round on";
             const int cash = std::stoi(w[3]), gems = std::stoi(w[5]), exp = std::stoi(w[7]);
-            const Reward reward = RewardOf((*lastMatch)[6], matchRound);
+            lastBalls = std::stoi(w[15]);
+            if (rewardState) {
+                // A granted box: the panel's rewards are multiplied, nothing is paid yet.
+                rewardState = false;
+                EXPECT_EQ(std::stoi(w[1]), matchRound);
+                if (lastMoney) {
+                    EXPECT_EQ(cash, newTournament ? kStartCash : (*lastMoney)[0]);
+                    EXPECT_EQ(gems, (*lastMoney)[1]);
+                    EXPECT_EQ(exp, (*lastMoney)[2]);
+                }
+                continue;
+            }
+            EXPECT_EQ(std::stoi(w[1]), matchRound + 1) << "the settlement moves one round on";
+            Reward reward = RewardOf((*lastMatch)[6], matchRound);
+            reward.cash *= box == 3 ? 3 : 1;
+            reward.gems *= box == 4 ? 2 : 1;
+            reward.exp *= box == 5 ? 5 : 1;
+            box = -1;
+            // The third group round and a title give both balls back.
+            if (matchRound == 4) EXPECT_EQ(lastBalls, 2);
             // Every tournament starts with its own money; gems and experience carry on.
             const int cashBefore = newTournament ? kStartCash : lastMoney ? (*lastMoney)[0] : -1;
             if (cashBefore >= 0) EXPECT_EQ(cash - cashBefore, reward.cash);
@@ -186,12 +208,27 @@ void CheckLog(const std::vector<std::string>& lines, int tournaments, int team, 
                 ++titles;
                 ++totals.champions;
                 EXPECT_EQ(std::stoi(w[4]), 9) << "a title is won in the final";
+                EXPECT_EQ(lastBalls, 2);
             } else {
                 ++totals.eliminations;
             }
             EXPECT_EQ(std::stoi(w[6]), titles);
             ended = true;
-        } else if (kind != "ad") {
+        } else if (kind == "ad") {
+            if (w[1] == "reward") {
+                const int n = std::stoi(w[2]);
+                EXPECT_TRUE(n >= 3 && n <= 5) << "the after-match boxes are rewards 3 to 5";
+                EXPECT_TRUE(lastMatch) << "a box is offered on the after-match panel";
+                if (w[3] == "granted") {
+                    ++totals.rewards;
+                    box = n;
+                    rewardState = true;
+                }
+            } else {
+                EXPECT_EQ(w[1], "interstitial");
+                EXPECT_EQ(w[2], "granted");
+            }
+        } else {
             ADD_FAILURE() << "an unknown line";
         }
     }
@@ -211,6 +248,7 @@ TEST(Autoplay, SkippedMatchesToATitleAndToEliminations) {
     EXPECT_GE(t.group, 3);
     EXPECT_EQ(t.tables % 24, 0);
     EXPECT_GE(t.tables, 24);
+    EXPECT_GE(t.rewards, 1);
 }
 
 TEST(Autoplay, PlayedMatchesToATitleAndToEliminations) {
