@@ -5,8 +5,8 @@
 #include "match/CameraController.hpp"
 #include "match/DirectorMarks.hpp"
 #include "match/HudIO.hpp"
-#include "match/HudScreen.hpp"
 #include "match/ScoreManager.hpp"
+#include "match/ShotScreen.hpp"
 #include "match/Speeker.hpp"
 #include "match/TeamController.hpp"
 #include "match/TribunManager.hpp"
@@ -80,7 +80,7 @@ void MatchScript::Start() {
 void MatchScript::InitHud(const TeamsScriptable& record1, const TeamsScriptable& record2) {
     if (!hudIO || !team1 || !team2) return;
     hudIO->ShootedBall();
-    if (sk::GameObject* b = hudIO->gameObject().Find(hud_ui::kPowerButton))
+    if (sk::GameObject* b = hudIO->gameObject().Find(shot_ui::kPowerButton))
         powerButton = b->GetComponent<PowerButton>();
     // The line-up panel applies the saved shooting order to team 1 here,
     // before the players are lined up.

@@ -9,6 +9,7 @@
 #include "match/MatchAwake.hpp"
 #include "match/MatchScript.hpp"
 #include "match/ScoreManager.hpp"
+#include "match/ShotScreen.hpp"
 #include "mechanics/KeeperButs.hpp"
 #include "mechanics/PowerButton.hpp"
 #include "platform/animation/Animator.hpp"
@@ -42,7 +43,7 @@ GameObject& At(GameObject& root, const std::string& path) {
 template <typename T>
 T& Get(GameObject& root, const std::string& path) {
     if (T* c = At(root, path).GetComponent<T>()) return *c;
-    throw std::logic_error("hud.json: \"" + path + "\" lacks the component the HUD needs");
+    throw std::logic_error("\"" + path + "\" lacks the component the HUD needs");
 }
 
 std::shared_ptr<sk::AnimatorController> FadeController() {
@@ -54,46 +55,6 @@ std::shared_ptr<sk::AnimatorController> FadeController() {
     controller->AddTransition(layer, "Clear", HudFade::kDarkState).If(hud_ui::kFadeBool);
     controller->AddTransition(layer, HudFade::kDarkState, "Clear").IfNot(hud_ui::kFadeBool);
     return controller;
-}
-
-// The power button reads aiming on the screen-wide catcher and drives the bar;
-// the bands beside the bar span the power thresholds and lend it their colours.
-void WireShooter(GameObject& root, HudIO& hud) {
-    hud.shooterCanvas = At(root, hud_ui::kShooter);
-    auto& power = At(root, hud_ui::kPowerButton).AddComponent<PowerButton>();
-    power.redcol = Get<sk::Image>(root, hud_ui::kBandRed).color;
-    power.greenCol = Get<sk::Image>(root, hud_ui::kBandGreen).color;
-    power.yelCol = Get<sk::Image>(root, hud_ui::kBandYellow).color;
-    power.isTra = false;
-    hud.powerButton = power;
-
-    power.powerSlider = At(root, hud_ui::kPowerSlider);
-    auto& slider = Get<sk::Slider>(root, hud_ui::kPowerSlider);
-    slider.SetMinValue(PowerButton::kRestPower);
-    slider.SetMaxValue(PowerButton::kMaxShown);
-    slider.SetValueWithoutNotify(PowerButton::kRestPower);
-    power.powerSliderValue = slider;
-    power.fillColor = Get<sk::Image>(root, hud_ui::kPowerFill);
-
-    const float range = PowerButton::kMaxShown - PowerButton::kRestPower;
-    struct Band {
-        const std::string& path;
-        float from, to;
-    };
-    const Band bands[] = {
-        {hud_ui::kBandYellow, PowerButton::kRestPower, PowerButton::kYellowBelow},
-        {hud_ui::kBandGreen, PowerButton::kYellowBelow, PowerButton::kRedAbove},
-        {hud_ui::kBandRed, PowerButton::kRedAbove, PowerButton::kMaxShown},
-    };
-    for (const Band& b : bands) {
-        auto& rt = Get<sk::RectTransform>(root, b.path);
-        rt.anchorMin.y = (b.from - PowerButton::kRestPower) / range;
-        rt.anchorMax.y = (b.to - PowerButton::kRestPower) / range;
-    }
-
-    auto& shows = At(root, hud_ui::kShootHint).AddComponent<ShootHint>();
-    shows.power = power;
-    shows.plate = At(root, hud_ui::kShootHintPlate);
 }
 
 // The KeeperButs reads taps on the goal's three side areas while the keeping
@@ -168,15 +129,55 @@ void WireMatchEnd(GameObject& root, HudIO& hud) {
 
 }  // namespace
 
+PowerButton& WireShotControls(GameObject& root, HudIO& hud, bool isTra) {
+    hud.shooterCanvas = At(root, shot_ui::kShooter);
+    auto& power = At(root, shot_ui::kPowerButton).AddComponent<PowerButton>();
+    power.redcol = Get<sk::Image>(root, shot_ui::kBandRed).color;
+    power.greenCol = Get<sk::Image>(root, shot_ui::kBandGreen).color;
+    power.yelCol = Get<sk::Image>(root, shot_ui::kBandYellow).color;
+    power.isTra = isTra;
+    hud.powerButton = power;
+
+    power.powerSlider = At(root, shot_ui::kPowerSlider);
+    auto& slider = Get<sk::Slider>(root, shot_ui::kPowerSlider);
+    slider.SetMinValue(PowerButton::kRestPower);
+    slider.SetMaxValue(PowerButton::kMaxShown);
+    slider.SetValueWithoutNotify(PowerButton::kRestPower);
+    power.powerSliderValue = slider;
+    power.fillColor = Get<sk::Image>(root, shot_ui::kPowerFill);
+
+    const float range = PowerButton::kMaxShown - PowerButton::kRestPower;
+    struct Band {
+        const std::string& path;
+        float from, to;
+    };
+    const Band bands[] = {
+        {shot_ui::kBandYellow, PowerButton::kRestPower, PowerButton::kYellowBelow},
+        {shot_ui::kBandGreen, PowerButton::kYellowBelow, PowerButton::kRedAbove},
+        {shot_ui::kBandRed, PowerButton::kRedAbove, PowerButton::kMaxShown},
+    };
+    for (const Band& b : bands) {
+        auto& rt = Get<sk::RectTransform>(root, b.path);
+        rt.anchorMin.y = (b.from - PowerButton::kRestPower) / range;
+        rt.anchorMax.y = (b.to - PowerButton::kRestPower) / range;
+    }
+
+    auto& shows = At(root, shot_ui::kShootHint).AddComponent<ShootHint>();
+    shows.power = power;
+    shows.plate = At(root, shot_ui::kShootHintPlate);
+    return power;
+}
+
 HudIO& BuildMatchHud(sk::World& world, const sk::ScreenLibrary& screens, MatchScript* director) {
     world.BeginBuild();
     sk::Canvas& canvas = sk::CreateCanvas(world, "HUD", 10);
     GameObject& root = canvas.gameObject();
     auto& animator = root.AddComponent<sk::Animator>(FadeController());
     auto& hud = root.AddComponent<HudIO>();
+    screens.Build(shot_ui::screen, root);
     screens.Build(hud_ui::screen, root);
 
-    WireShooter(root, hud);
+    WireShotControls(root, hud, false);
     WireKeeper(root, hud, director);
     WireScores(root, hud);
     hud.timeOut = At(root, hud_ui::kTimeOut);
