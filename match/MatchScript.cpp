@@ -17,6 +17,7 @@
 #include "mechanics/ShooterController.hpp"
 #include "mechanics/SwipeTrail.hpp"
 #include "platform/core/Random.hpp"
+#include "platform/core/WiringFault.hpp"
 #include "platform/core/World.hpp"
 #include "platform/physics/CapsuleCollider.hpp"
 #include "state/GameManager.hpp"
@@ -55,8 +56,9 @@ void MatchScript::Start() {
     kickSetup.shooterBorn = gameObject().Find(director_marks::kShooterBorn);
     kickSetup.gkCenter = gameObject().Find(director_marks::kGkCenter);
     kickSetup.gkWait = gameObject().Find(director_marks::kGkWait);
-    if (swipeTrail) swipeTrail->SwitchTrail(false);
-    if (!gameManager || !teamsList) return;
+    goalPostCont = sk::FindObjectOfType<GoalPostCont>();
+    if (!Wired()) return;
+    swipeTrail->SwitchTrail(false);
     auto known = [](int team) { return team >= 0 && team < kTeamCount; };
     if (!known(gameManager->playingTeam1) || !known(gameManager->playingTeam2)) return;
 
@@ -64,27 +66,56 @@ void MatchScript::Start() {
     TeamsScriptable* record2 = teamsList->teams[gameManager->playingTeam2];
     team1Prefab = record1->teamPrefab;
     team2Prefab = record2->teamPrefab;
-    if (!team1Prefab || !team2Prefab) return;
+    if (!sk::Require(*this, team1Prefab, "team1Prefab (the team record's teamPrefab)") ||
+        !sk::Require(*this, team2Prefab, "team2Prefab (the team record's teamPrefab)"))
+        return;
     team1 = sk::Instantiate(*team1Prefab).GetComponent<TeamController>();
     team2 = sk::Instantiate(*team2Prefab).GetComponent<TeamController>();
 
-    if (tribunManager && tribunManager->stdNo == 0)
+    if (tribunManager->stdNo == 0)
         tribunManager->ColorToFans(record1->teamNum, record1->fanColor1, record1->fanColor2,
                                    record2->teamNum, record2->fanColor1, record2->fanColor2);
     InitHud(*record1, *record2);
-    goalPostCont = sk::FindObjectOfType<GoalPostCont>();
     BeforeMatch();
     shootNum = 0;
 }
 
 void MatchScript::InitHud(const TeamsScriptable& record1, const TeamsScriptable& record2) {
-    if (!hudIO || !team1 || !team2) return;
     hudIO->ShootedBall();
     if (sk::GameObject* b = hudIO->gameObject().Find(shot_ui::kPowerButton))
         powerButton = b->GetComponent<PowerButton>();
+    sk::Require(*this, powerButton, "powerButton (the HUD's " + shot_ui::kPowerButton + ")");
     // The line-up panel applies the saved shooting order to team 1 here,
     // before the players are lined up.
     hudIO->MatchAwakeTeams(*team1, *team2, record1, record2);
+}
+
+bool MatchScript::Wired() const {
+    // Every check runs, so one start names every missing reference.
+    bool ok = true;
+    ok &= sk::Require(*this, ballPrefab, "ballPrefab");
+    ok &= sk::Require(*this, penaltySpot, "penaltySpot");
+    ok &= sk::Require(*this, team1Cap, "team1Cap");
+    ok &= sk::Require(*this, team2Cap, "team2Cap");
+    ok &= sk::Require(*this, teamsList, "teamsList");
+    ok &= sk::Require(*this, hudIO, "hudIO");
+    ok &= sk::Require(*this, scoreManager, "scoreManager");
+    ok &= sk::Require(*this, speeker, "speeker");
+    ok &= sk::Require(*this, gameManager, "gameManager (the session state)");
+    ok &= sk::Require(*this, cameraController, "cameraController (the scene's CameraController)");
+    ok &= sk::Require(*this, tribunManager, "tribunManager (the scene's TribunManager)");
+    ok &= sk::Require(*this, audioManager, "audioManager (the scene's AudioManager)");
+    ok &= sk::Require(*this, goalPostCont, "goalPostCont (the goal's GoalPostCont)");
+    ok &= sk::Require(*this, swipeTrail, "swipeTrail (a SwipeTrail beside it)");
+    ok &= sk::Require(*this, kickSetup.shooterCenterR,
+                      director_marks::kShooterCenterR + " (a child mark)");
+    ok &= sk::Require(*this, kickSetup.shooterCenterL,
+                      director_marks::kShooterCenterL + " (a child mark)");
+    ok &=
+        sk::Require(*this, kickSetup.shooterBorn, director_marks::kShooterBorn + " (a child mark)");
+    ok &= sk::Require(*this, kickSetup.gkCenter, director_marks::kGkCenter + " (a child mark)");
+    ok &= sk::Require(*this, kickSetup.gkWait, director_marks::kGkWait + " (a child mark)");
+    return ok;
 }
 
 void MatchScript::CreateKeepers() {
@@ -129,12 +160,12 @@ void MatchScript::BeforeMatch() {
 }
 
 void MatchScript::AwakeMatch() {
-    if (cameraController) cameraController->EnterMatch();
-    if (audioManager) audioManager->PlayAnons();
+    cameraController->EnterMatch();
+    audioManager->PlayAnons();
 }
 
 void MatchScript::StartMatch() {
-    if (cameraController) cameraController->CloseStadiumCams();
+    cameraController->CloseStadiumCams();
     CreateCurrentShoot();
     DestroyBeforeMatch();
 }
@@ -167,7 +198,7 @@ void MatchScript::CreateCurrentShoot() {
         waitingKeeper->SetUpKick(kickSetup);
         waitingKeeper->GoWaitPosition();
     }
-    if (hudIO && goalKeeperController) {
+    if (goalKeeperController) {
         // The left name always belongs to team 1's player.
         if (whichTeamUse)
             hudIO->ActorNames(shooterController->actorName, goalKeeperController->actorName);
@@ -176,15 +207,13 @@ void MatchScript::CreateCurrentShoot() {
     }
 
     shooterController->BornPos();
-    if (powerButton) powerButton->shooterController = shooterController;
+    powerButton->shooterController = shooterController;
     shooterController->FindBall();
-    if (ballScript) {
-        ballScript->gk = goalKeeperController;
-        ballScript->SetUpKick(kickSetup);
-    }
+    ballScript->gk = goalKeeperController;
+    ballScript->SetUpKick(kickSetup);
     if (goalKeeperController) goalKeeperController->FindBall();
 
-    if (speeker && speeker->TalkPrepare(totalShoot, t1S, t2S))
+    if (speeker->TalkPrepare(totalShoot, t1S, t2S))
         WalkScene();
     else
         PrepareShoot();
@@ -192,7 +221,7 @@ void MatchScript::CreateCurrentShoot() {
 
 void MatchScript::WalkScene() {
     shooterController->WalkAnim();
-    if (cameraController) cameraController->ChangeCam(3);
+    cameraController->ChangeCam(3);
 }
 
 void MatchScript::PrepareShoot() {
@@ -200,53 +229,50 @@ void MatchScript::PrepareShoot() {
     shooterController->PreAnim();
     shooterController->GoForUse();
     goalKeeperController->GoCenterPosition();
-    if (cameraController) {
-        cameraController->ChangeCam(0);
-        cameraController->SelectFollowPlayer(currentShooter.get(),
-                                             &goalKeeperController->gameObject(),
-                                             !shooterController->isLeftFoot);
-    }
-    if (hudIO) hudIO->Fade(false, 0.f);
-    if (audioManager) audioManager->PlayThisSound(kReadyWhistle);
+    cameraController->ChangeCam(0);
+    cameraController->SelectFollowPlayer(currentShooter.get(), &goalKeeperController->gameObject(),
+                                         !shooterController->isLeftFoot);
+    hudIO->Fade(false, 0.f);
+    audioManager->PlayThisSound(kReadyWhistle);
     CanShoot(true);
-    if (hudIO) hudIO->ShooterTimer();
-    if (tribunManager) tribunManager->OpenObjects(true);
+    hudIO->ShooterTimer();
+    tribunManager->OpenObjects(true);
     if (whichTeamUse) {
-        if (hudIO) hudIO->ShootMode();
-        if (swipeTrail) swipeTrail->SwitchTrail(true);
+        hudIO->ShootMode();
+        swipeTrail->SwitchTrail(true);
     } else {
-        if (hudIO) hudIO->KeeperMode(goalKeeperController.get());
-        if (swipeTrail) swipeTrail->SwitchTrail(false);
+        hudIO->KeeperMode(goalKeeperController.get());
+        swipeTrail->SwitchTrail(false);
     }
 }
 
 void MatchScript::CanShoot(bool isActive) {
-    if (swipeTrail) swipeTrail->canShoot = isActive;
-    if (powerButton) powerButton->canShoot = isActive;
+    swipeTrail->canShoot = isActive;
+    powerButton->canShoot = isActive;
 }
 
 void MatchScript::ShootFinished(bool isGoal, bool isWait) {
     // A deciding kick runs the whole end of the match inside this call.
     if (whichTeamUse) {
-        if (scoreManager) scoreManager->GiveColourstoBalls(shootNum, isGoal, true);
+        scoreManager->GiveColourstoBalls(shootNum, isGoal, true);
         if (isGoal) t1S += 1;
     } else {
-        if (scoreManager) scoreManager->GiveColourstoBalls(shootNum + 5, isGoal, false);
+        scoreManager->GiveColourstoBalls(shootNum + 5, isGoal, false);
         shootNum += 1;
         if (isGoal) t2S += 1;
     }
     if (isWait) {
         TribunSound(2);
-        if (cameraController) cameraController->ChangeCam(2);
+        cameraController->ChangeCam(2);
     } else {
         TribunSound(isGoal ? 0 : 1);
         ChangeCameras(sk::Random::Int(1, 2));
     }
-    if (isGoal && speeker) speeker->TalkGoal();
+    if (isGoal) speeker->TalkGoal();
     totalShoot += 1;
     if (shooterController) shooterController->ShootFinalization(isGoal);
     if (goalKeeperController) goalKeeperController->ShootFinalization(isGoal);
-    if (tribunManager) tribunManager->OpenObjects(false);
+    tribunManager->OpenObjects(false);
 }
 
 void MatchScript::DestroyShooter() {
@@ -270,16 +296,17 @@ void MatchScript::TribunSound(int which) {
     const int column = shootNum <= 3 ? 0 : (shootNum <= 8 ? 1 : 2);
     const Range r = kTable[which][column];
     rndAudio = sk::Random::Int(r.lo, r.hi);
-    if (audioManager) audioManager->PlayThisSound(rndAudio);
+    audioManager->PlayThisSound(rndAudio);
 }
 
 void MatchScript::MatchFinished(bool whoWin) {
-    if (gameManager && !gameManager->isRated && rateUsP) sk::Instantiate(*rateUsP);
-    if (gameManager) gameManager->afterGame = true;
-    if (speeker) speeker->MatchFinished();
+    // The rating prompt is optional content.
+    if (!gameManager->isRated && rateUsP) sk::Instantiate(*rateUsP);
+    gameManager->afterGame = true;
+    speeker->MatchFinished();
     if (keeperTeam1) sk::Destroy(*keeperTeam1);
     if (keeperTeam2) sk::Destroy(*keeperTeam2);
-    if (cameraController) cameraController->EndMatch();
+    cameraController->EndMatch();
     matchFinished = true;
     TeamController* winners = (whoWin ? team1 : team2).get();
     afterActors.assign(afterActorsPos.size(), {});
@@ -296,8 +323,8 @@ void MatchScript::MatchFinished(bool whoWin) {
 }
 
 void MatchScript::MatchEnd() {
-    if (cameraController) cameraController->StadiumCamera();
-    if (hudIO) hudIO->MatchEnd();
+    cameraController->StadiumCamera();
+    hudIO->MatchEnd();
 }
 
 void MatchScript::GkSideSelect(int num) {
@@ -309,32 +336,32 @@ void MatchScript::GkFlyAnim() {
 }
 
 void MatchScript::BallShot() {
-    if (hudIO) hudIO->ShootedBall();
+    hudIO->ShootedBall();
 }
 
 void MatchScript::FollowBall() {
-    if (cameraController) cameraController->ShootFollow();
+    cameraController->ShootFollow();
 }
 
 void MatchScript::PlayEffect(int effect) {
-    if (audioManager) audioManager->PlayThisSound(effect);
+    audioManager->PlayThisSound(effect);
 }
 
 void MatchScript::TalkMiss(int kind) {
-    if (speeker) speeker->TalkMiss(kind);
+    speeker->TalkMiss(kind);
 }
 
 void MatchScript::ChangeCameras(int value) {
-    if (value >= 0 && value <= 3 && cameraController) cameraController->ChangeCam(value);
+    if (value >= 0 && value <= 3) cameraController->ChangeCam(value);
 }
 
 void MatchScript::CreateBall() {
     if (ballScript) ballScript->DestroyThisBall();
-    if (!ballPrefab) return;
-    const sk::Vector3 spot = penaltySpot ? penaltySpot->transform().position() : sk::Vector3(0.f);
+    const sk::Vector3 spot = penaltySpot->transform().position();
     sk::GameObject& ball = sk::Instantiate(*ballPrefab, spot, sk::Quaternion(1.f, 0.f, 0.f, 0.f));
     ballScript = ball.GetComponent<BallScript>();
-    if (goalPostCont && ballScript) goalPostCont->FindBallCollider(ballScript->capsule.get());
+    sk::Require(*this, ballScript, "ballPrefab's BallScript");
+    goalPostCont->FindBallCollider(ballScript->capsule.get());
 }
 
 void MatchScript::TeamOrder() {

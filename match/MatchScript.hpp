@@ -85,6 +85,8 @@ class MatchScript : public KickDirector {
     std::int32_t kicksTaken() const { return totalShoot; }
 
   private:
+    // Reports every missing required reference; true when all are there.
+    bool Wired() const;
     void InitHud(const TeamsScriptable& record1, const TeamsScriptable& record2);
     void BeforeMatch();
     void CreateKeepers();

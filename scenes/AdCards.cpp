@@ -8,6 +8,7 @@
 #include "platform/services/Settings.hpp"
 #include "platform/services/ads/AdService.hpp"
 #include "platform/services/ads/LocalAdProvider.hpp"
+#include "scenes/GameContent.hpp"
 #include "state/TeamDataLoader.hpp"
 
 namespace scenes {
@@ -63,11 +64,11 @@ std::vector<AdCard> AdCards(const TeamAssets& teams) {
     return cards;
 }
 
-void InstallAdProvider(sk::World& world, const TeamAssets& teams) {
+void InstallAdProvider(sk::World& world, const GameContent& content) {
     sk::ads::LocalAdProvider::Options options;
     options.loadsFail = sk::Settings::Current().adLoadsFail;
-    sk::ads::AdService::Of(world).SetProvider(
-        std::make_unique<sk::ads::LocalAdProvider>(AdCards(teams), options));
+    sk::ads::AdService::Of(world).SetProvider(std::make_unique<sk::ads::LocalAdProvider>(
+        AdCards(content.teams), options, &content.screens));
 }
 
 }  // namespace scenes

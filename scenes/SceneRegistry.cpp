@@ -11,7 +11,7 @@
 namespace scenes {
 
 void RegisterAll(sk::World& world, GameContent& content) {
-    InstallAdProvider(world, content.teams);
+    InstallAdProvider(world, content);
     const sk::World::SceneBuilder match = MatchSceneBuilder(content);
     world.RegisterScene(SceneIndex(Scene::PenaltyMatch), match);
     world.RegisterScene(SceneIndex(Scene::MainMenu), MenuSceneBuilder(content));

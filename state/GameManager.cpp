@@ -1,6 +1,9 @@
 #include "state/GameManager.hpp"
 
 #include <algorithm>
+#include <optional>
+#include <tuple>
+#include <vector>
 
 #include "platform/core/World.hpp"
 #include "platform/services/Device.hpp"
@@ -11,27 +14,123 @@
 
 namespace {
 
-template <class Array, class Vector>
-void CopyInto(Array& dst, const Vector& src) {
-    // The reader refuses files whose array lengths differ from the game's, so
-    // the sizes agree; min() keeps a hand-made record from overrunning.
-    std::copy_n(src.begin(), std::min(dst.size(), src.size()), dst.begin());
+// Copies between the shapes the game keeps a saved value in and the shapes of the save record.
+template <class T>
+void Copy(const T& from, T& to) {
+    to = from;
+}
+// The record holds a null until the user has been given a name.
+void Copy(const std::string& from, std::optional<std::string>& to) {
+    to = from.empty() ? std::nullopt : std::optional<std::string>(from);
+}
+void Copy(const std::optional<std::string>& from, std::string& to) {
+    to = from.value_or(std::string{});
+}
+template <class T, size_t N>
+void Copy(const std::array<T, N>& from, std::vector<T>& to) {
+    to.assign(from.begin(), from.end());
+}
+template <class T, size_t N>
+void Copy(const std::vector<T>& from, std::array<T, N>& to) {
+    // The reader refuses files whose array lengths differ from the game's, so the sizes
+    // agree; min() keeps a hand-made record from overrunning.
+    std::copy_n(from.begin(), std::min(N, from.size()), to.begin());
+}
+// A list kept as the file's one-column grid (titles per team).
+template <size_t N>
+void Copy(const std::array<std::int32_t, N>& from, IntGrid& to) {
+    to = IntGrid(static_cast<std::int32_t>(N), 1);
+    for (size_t r = 0; r < N; ++r) to.At(static_cast<std::int32_t>(r), 0) = from[r];
+}
+template <size_t N>
+void Copy(const IntGrid& from, std::array<std::int32_t, N>& to) {
+    for (size_t r = 0; r < N && static_cast<std::int32_t>(r) < from.rows; ++r)
+        to[r] = from.At(static_cast<std::int32_t>(r), 0);
+}
+template <size_t R, size_t C>
+void Copy(const std::array<std::array<std::int32_t, C>, R>& from, IntGrid& to) {
+    to = IntGrid(static_cast<std::int32_t>(R), static_cast<std::int32_t>(C));
+    for (size_t r = 0; r < R; ++r)
+        for (size_t c = 0; c < C; ++c)
+            to.At(static_cast<std::int32_t>(r), static_cast<std::int32_t>(c)) = from[r][c];
+}
+template <size_t R, size_t C>
+void Copy(const IntGrid& from, std::array<std::array<std::int32_t, C>, R>& to) {
+    for (size_t r = 0; r < R && static_cast<std::int32_t>(r) < from.rows; ++r)
+        for (size_t c = 0; c < C && static_cast<std::int32_t>(c) < from.cols; ++c)
+            to[r][c] = from.At(static_cast<std::int32_t>(r), static_cast<std::int32_t>(c));
 }
 
-template <class Grid, class Table>
-void GridInto(Table& dst, const Grid& src) {
-    for (size_t r = 0; r < dst.size() && static_cast<int>(r) < src.rows; ++r)
-        for (size_t c = 0; c < dst[r].size() && static_cast<int>(c) < src.cols; ++c)
-            dst[r][c] = src.At(static_cast<int32_t>(r), static_cast<int32_t>(c));
-}
+// One saved field: where the game keeps it (on the session state or the tournament state)
+// and where the save record holds it.
+template <class Owner, class Game, class Record>
+struct Saved {
+    Game Owner::*game;
+    Record PlayerData::*record;
+};
+// Clang 14 does not deduce an aggregate's template arguments without a guide.
+template <class Owner, class Game, class Record>
+Saved(Game Owner::*, Record PlayerData::*) -> Saved<Owner, Game, Record>;
 
-template <class Table>
-IntGrid TableToGrid(const Table& src) {
-    IntGrid g(static_cast<int32_t>(src.size()), static_cast<int32_t>(src[0].size()));
-    for (size_t r = 0; r < src.size(); ++r)
-        for (size_t c = 0; c < src[r].size(); ++c)
-            g.At(static_cast<int32_t>(r), static_cast<int32_t>(c)) = src[r][c];
-    return g;
+using GM = GameManager;
+using TP = TournamentProgress;
+using PD = PlayerData;
+
+// Every saved field, once: loading and saving both walk these tables.
+constexpr std::tuple kSessionFields{
+    Saved{&GM::selectedCountry, &PD::selectedCountry},
+    Saved{&GM::level, &PD::level},
+    Saved{&GM::cash, &PD::cash},
+    Saved{&GM::teamName, &PD::teamName},
+    Saved{&GM::exp, &PD::exp},
+    Saved{&GM::gem, &PD::gem},
+    Saved{&GM::currentRound, &PD::currentRound},
+    Saved{&GM::continueTour, &PD::continueTour},
+    Saved{&GM::championed, &PD::championed},
+    Saved{&GM::isRated, &PD::isRated},
+    Saved{&GM::motUpLvl, &PD::motUpLvl},
+    Saved{&GM::motCostLvl, &PD::motCostLvl},
+    Saved{&GM::motDownLvl, &PD::motDownLvl},
+    Saved{&GM::tirUpLvl, &PD::tirUpLvl},
+    Saved{&GM::tirCostLvl, &PD::tirCostLvl},
+    Saved{&GM::tirDownLvl, &PD::tirDownLvl},
+    Saved{&GM::userAge, &PD::userAge},
+    Saved{&GM::hak1, &PD::hak1},
+    Saved{&GM::hak2, &PD::hak2},
+    Saved{&GM::ageGeted, &PD::ageGeted},
+    Saved{&GM::motivation, &PD::motivation},
+    Saved{&GM::tired, &PD::tired},
+    Saved{&GM::playedGames, &PD::playedGames},
+    Saved{&GM::scoredGoal, &PD::scoredGoals},
+    Saved{&GM::savedGoals, &PD::savedGoals},
+    Saved{&GM::saveDate1, &PD::saveDate1},
+    Saved{&GM::saveDate2, &PD::saveDate2},
+    Saved{&GM::buyedFlags, &PD::buyedFlags},
+    Saved{&GM::champions, &PD::champions},
+    Saved{&GM::savedFormation, &PD::savedFormation},
+};
+constexpr std::tuple kTournamentFields{
+    Saved{&TP::roundOneWinners, &PD::roundOneWinners},
+    Saved{&TP::roundTwoWinners, &PD::roundTwoWinners},
+    Saved{&TP::finalTeams, &PD::finalTeams},
+    Saved{&TP::roundOneWhichMatch, &PD::roundOneWhichMatch},
+    Saved{&TP::roundTwoWhichMatch, &PD::roundTwoWhichMatch},
+    Saved{&TP::finalMatchNum, &PD::finalMatchNum},
+    Saved{&TP::roundOnePassed, &PD::roundOnePassed},
+    Saved{&TP::roundTwoPassed, &PD::roundTwoPassed},
+    Saved{&TP::groupWinners, &PD::groupWinners},
+    Saved{&TP::groupTeamsSort, &PD::groupTeamsSort},
+    Saved{&TP::groupScores, &PD::groupScores},
+    Saved{&TP::grp, &PD::groups},
+};
+
+template <class Fields, class Owner>
+void LoadFields(const Fields& fields, const PlayerData& record, Owner& owner) {
+    std::apply([&](const auto&... f) { (Copy(record.*f.record, owner.*f.game), ...); }, fields);
+}
+template <class Fields, class Owner>
+void SaveFields(const Fields& fields, const Owner& owner, PlayerData& record) {
+    std::apply([&](const auto&... f) { (Copy(owner.*f.game, record.*f.record), ...); }, fields);
 }
 
 std::filesystem::path SavePath() {
@@ -73,51 +172,8 @@ void GameManager::Load() {
 }
 
 void GameManager::LoadGame(const PlayerData& d) {
-    selectedCountry = d.selectedCountry;
-    level = d.level;
-    cash = d.cash;
-    teamName = d.teamName.value_or(std::string{});
-    exp = d.exp;
-    gem = d.gem;
-    currentRound = d.currentRound;
-    continueTour = d.continueTour;
-    championed = d.championed;
-    isRated = d.isRated;
-    motUpLvl = d.motUpLvl;
-    motCostLvl = d.motCostLvl;
-    motDownLvl = d.motDownLvl;
-    tirUpLvl = d.tirUpLvl;
-    tirCostLvl = d.tirCostLvl;
-    tirDownLvl = d.tirDownLvl;
-    userAge = d.userAge;
-    hak1 = d.hak1;
-    hak2 = d.hak2;
-    ageGeted = d.ageGeted;
-    motivation = d.motivation;
-    tired = d.tired;
-    playedGames = d.playedGames;
-    scoredGoal = d.scoredGoals;
-    savedGoals = d.savedGoals;
-    saveDate1 = d.saveDate1;
-    saveDate2 = d.saveDate2;
-    CopyInto(buyedFlags, d.buyedFlags);
-    for (size_t t = 0; t < champions.size() && static_cast<int>(t) < d.champions.rows; ++t)
-        champions[t] = d.champions.At(static_cast<int32_t>(t), 0);
-    CopyInto(savedFormation, d.savedFormation);
-    if (gs) {
-        CopyInto(gs->roundOneWinners, d.roundOneWinners);
-        CopyInto(gs->roundTwoWinners, d.roundTwoWinners);
-        CopyInto(gs->finalTeams, d.finalTeams);
-        gs->roundOneWhichMatch = d.roundOneWhichMatch;
-        gs->roundTwoWhichMatch = d.roundTwoWhichMatch;
-        gs->finalMatchNum = d.finalMatchNum;
-        gs->roundOnePassed = d.roundOnePassed;
-        gs->roundTwoPassed = d.roundTwoPassed;
-        CopyInto(gs->groupWinners, d.groupWinners);
-        CopyInto(gs->groupTeamsSort, d.groupTeamsSort);
-        GridInto(gs->groupScores, d.groupScores);
-        GridInto(gs->grp, d.groups);
-    }
+    LoadFields(kSessionFields, d, *this);
+    if (gs) LoadFields(kTournamentFields, d, *gs);
     if (ageGeted)
         CreateAdMob();
     else
@@ -125,53 +181,11 @@ void GameManager::LoadGame(const PlayerData& d) {
 }
 
 void GameManager::SaveGame(PlayerData& d) const {
-    d.selectedCountry = selectedCountry;
-    d.level = level;
-    d.cash = cash;
-    d.teamName = teamName.empty() ? std::nullopt : std::optional<std::string>(teamName);
-    d.exp = exp;
-    d.gem = gem;
-    d.currentRound = currentRound;
-    d.continueTour = continueTour;
-    d.championed = championed;
-    d.isRated = isRated;
-    d.motUpLvl = motUpLvl;
-    d.motCostLvl = motCostLvl;
-    d.motDownLvl = motDownLvl;
-    d.tirUpLvl = tirUpLvl;
-    d.tirCostLvl = tirCostLvl;
-    d.tirDownLvl = tirDownLvl;
-    d.userAge = userAge;
-    d.hak1 = hak1;
-    d.hak2 = hak2;
+    SaveFields(kSessionFields, *this, d);
+    // Only in the file: always written false.
     d.matchFinished = false;
     d.newVersion = false;
-    d.ageGeted = ageGeted;
-    d.motivation = motivation;
-    d.tired = tired;
-    d.playedGames = playedGames;
-    d.scoredGoals = scoredGoal;
-    d.savedGoals = savedGoals;
-    d.saveDate1 = saveDate1;
-    d.saveDate2 = saveDate2;
-    d.buyedFlags.assign(buyedFlags.begin(), buyedFlags.end());
-    d.champions = IntGrid(kTeamCount, 1);
-    for (int t = 0; t < kTeamCount; ++t) d.champions.At(t, 0) = champions[t];
-    d.savedFormation.assign(savedFormation.begin(), savedFormation.end());
-    if (gs) {
-        d.roundOneWinners.assign(gs->roundOneWinners.begin(), gs->roundOneWinners.end());
-        d.roundTwoWinners.assign(gs->roundTwoWinners.begin(), gs->roundTwoWinners.end());
-        d.finalTeams.assign(gs->finalTeams.begin(), gs->finalTeams.end());
-        d.roundOneWhichMatch = gs->roundOneWhichMatch;
-        d.roundTwoWhichMatch = gs->roundTwoWhichMatch;
-        d.finalMatchNum = gs->finalMatchNum;
-        d.roundOnePassed = gs->roundOnePassed;
-        d.roundTwoPassed = gs->roundTwoPassed;
-        d.groupWinners.assign(gs->groupWinners.begin(), gs->groupWinners.end());
-        d.groupTeamsSort.assign(gs->groupTeamsSort.begin(), gs->groupTeamsSort.end());
-        d.groupScores = TableToGrid(gs->groupScores);
-        d.groups = TableToGrid(gs->grp);
-    }
+    if (gs) SaveFields(kTournamentFields, *gs, d);
 }
 
 PlayerData GameManager::ToRecord() const {

@@ -8,6 +8,7 @@
 #include "platform/animation/AnimationSystem.hpp"
 #include "platform/animation/HumanoidRig.hpp"
 #include "platform/animation/IKSolver.hpp"
+#include "platform/core/WiringFault.hpp"
 #include "platform/core/World.hpp"
 
 namespace sk {
@@ -150,7 +151,14 @@ const Animator::ParameterValue* Animator::Parameter(std::string_view name,
                                                     AnimatorParameterType type) const {
     if (!controller_) return nullptr;
     const int i = controller_->FindParameter(name);
-    if (i < 0 || controller_->parameters()[i].type != type) return nullptr;
+    if (i < 0 || controller_->parameters()[i].type != type) {
+        // A misspelt or mistyped parameter would otherwise be ignored without a word.
+        static constexpr const char* kTypeNames[] = {"float", "int", "bool", "trigger"};
+        WiringFault(Describe(*this) + ": controller \"" + controller_->name() + "\" has no " +
+                    kTypeNames[static_cast<int>(type)] + " parameter \"" + std::string(name) +
+                    "\"");
+        return nullptr;
+    }
     return &values_[i];
 }
 

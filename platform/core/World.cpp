@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "platform/core/Time.hpp"
+#include "platform/core/WiringFault.hpp"
 
 namespace sk {
 namespace {
@@ -247,6 +248,7 @@ RoutineId World::StartRoutine(Behaviour& owner, Routine routine) {
     Routine::Handle h = routine.release();
     if (!h) return 0;
     if (!owner.gameObject().activeInHierarchy()) {
+        WiringFault(Describe(owner) + ": routine started while its object is inactive");
         h.destroy();
         return 0;
     }

@@ -8,6 +8,7 @@
 #include "platform/ui/Button.hpp"
 #include "platform/ui/Canvas.hpp"
 #include "platform/ui/ScreenLibrary.hpp"
+#include "platform/ui/ScreenLookup.hpp"
 #include "platform/ui/Text.hpp"
 #include "scenes/match/HudBuilder.hpp"
 #include "scenes/training/HowToShootAnimator.hpp"
@@ -28,13 +29,13 @@ void BuildTrainingHud(sk::World& world, const sk::ScreenLibrary& screens,
     manager.powerButton = WireShotControls(root, hud, true);
     manager.hudIO = hud;
 
-    sk::GameObject& howTo = *root.Find(training_ui::kHowToShoot);
+    sk::GameObject& howTo = sk::ScreenObject(root, training_ui::kHowToShoot);
     manager.howToShoot = howTo;
     manager.tutoAnim = howTo.AddComponent<sk::Animator>(HowToShootAnimatorController());
-    manager.tutoGroup.push_back(root.Find(training_ui::kTutorial));
-    manager.tutText = root.Find(training_ui::kTutorialText)->GetComponent<sk::Text>();
+    manager.tutoGroup.push_back(&sk::ScreenObject(root, training_ui::kTutorial));
+    manager.tutText = sk::ScreenComponent<sk::Text>(root, training_ui::kTutorialText);
     const sk::Ref<TrainingManager> target = manager;
-    root.Find(training_ui::kNextButton)->GetComponent<sk::Button>()->onClick.AddListener([target] {
+    sk::ScreenComponent<sk::Button>(root, training_ui::kNextButton).onClick.AddListener([target] {
         if (target) target->NextBut();
     });
     world.EndBuild();

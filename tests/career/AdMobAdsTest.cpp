@@ -11,6 +11,7 @@
 #include "platform/services/ads/AdService.hpp"
 #include "platform/services/ads/LocalAdProvider.hpp"
 #include "platform/ui/UiDriver.hpp"
+#include "scenes/GameScreens.hpp"
 #include "tools/SessionFixture.hpp"
 
 namespace {
@@ -38,10 +39,22 @@ constexpr float kFrame = 0.02f;
 
 class AdMobAdsTest : public SessionFixture {
   protected:
+    // The shipped screens, which the cards are drawn with.
+    static void SetUpTestSuite() {
+        std::string error;
+        screens_ = std::make_unique<sk::ScreenLibrary>();
+        if (!scenes::LoadGameScreens(SPOTKICK_ASSET_DIR, *screens_, error)) screens_.reset();
+        EXPECT_NE(screens_, nullptr) << error;
+    }
+    static void TearDownTestSuite() { screens_.reset(); }
+    static const sk::ScreenLibrary& screens() { return *screens_; }
+    static inline std::unique_ptr<sk::ScreenLibrary> screens_;
+
     LocalAdProvider* provider = nullptr;
     FakeReceiver* receiver = nullptr;
 
     void SetUp() override {
+        ASSERT_NE(screens_, nullptr);
         SessionFixture::SetUp();
         AdMobAds::ads.reset();
         Install({});
@@ -54,7 +67,7 @@ class AdMobAdsTest : public SessionFixture {
 
     void Install(LocalAdProvider::Options options,
                  std::vector<AdCard> cards = CardsOfEveryRating()) {
-        auto p = std::make_unique<LocalAdProvider>(std::move(cards), options);
+        auto p = std::make_unique<LocalAdProvider>(std::move(cards), options, &screens());
         provider = p.get();
         sk::ads::AdService::Of(*world).SetProvider(std::move(p));
     }

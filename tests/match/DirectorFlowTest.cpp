@@ -14,6 +14,7 @@
 #include "platform/animation/Animator.hpp"
 #include "platform/services/ads/AdService.hpp"
 #include "platform/services/ads/LocalAdProvider.hpp"
+#include "tools/WiringFaults.hpp"
 
 namespace {
 
@@ -169,6 +170,24 @@ TEST_F(MatchWithAds, TheInterstitialComesAfterTheDecisiveKickAndNeverDuringOne) 
     ASSERT_TRUE(done);
     EXPECT_GT(framesWithCard, 0);
     AdMobAds::ads.reset();
+}
+
+// A director put together without its links says so when it starts, naming each one, and
+// stages nothing.
+TEST(DirectorWiring, MissingRequiredReferencesAreNamedAtStart) {
+    sk::World world;
+    MatchScript& director = world.Create("MatchScript").AddComponent<MatchScript>();
+    CapturedWiringFaults faults;
+    world.Step(0.02f);
+    std::string all;
+    for (const std::string& m : faults.messages()) all += m + "\n";
+    for (const char* field : {"ballPrefab", "penaltySpot", "hudIO", "scoreManager", "speeker",
+                              "gameManager", "cameraController", "swipeTrail", "GKCenter"})
+        EXPECT_NE(all.find(std::string("MatchScript (MatchScript): required reference ") + field),
+                  std::string::npos)
+            << field << " not named in:\n"
+            << all;
+    EXPECT_EQ(director.currentShooterController(), nullptr);
 }
 
 }  // namespace

@@ -38,6 +38,7 @@ class MatchSoundTest : public SessionFixture {
         SessionFixture::SetUp();
         world->BeginBuild();
         director = &world->Create("Director").AddComponent<MatchScript>();
+        director->SetEnabled(false);  // only its links to the sound objects are under test
         const scenes::MatchSound sound = scenes::BuildMatchSound(*world, director);
         world->EndBuild();
         effects = &sound.audioManager;

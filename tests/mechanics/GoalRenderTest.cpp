@@ -3,6 +3,7 @@
 // and the ball's patches close up. The pictures go to screenshots/.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "mechanics/BallScript.hpp"
@@ -97,7 +98,7 @@ TEST_F(GoalRender, FrameNetAndBall) {
 // No net patch filters anisotropically: the software renderer takes a slow
 // path for every pixel of such a texture, and the roof and side patches seen
 // at a grazing angle from the wide shots made single frames last tens of
-// seconds. Mipmaps stay, so far threads fade instead of shimmering.
+// seconds. Mipmaps stay, down to the level where a thread is still one texel.
 TEST_F(GoalRender, NoNetPatchFiltersAnisotropically) {
     for (const char* patch :
          {"Nets/BackCloth", "Nets/RoofCloth", "Nets/LeftCloth", "Nets/RightCloth"}) {
@@ -108,6 +109,10 @@ TEST_F(GoalRender, NoNetPatchFiltersAnisotropically) {
         ASSERT_NE(m->mainTexture, nullptr) << patch;
         EXPECT_FALSE(m->mainTexture->anisotropic) << patch;
         EXPECT_TRUE(m->mainTexture->mipmaps) << patch;
+        // Beyond the level where a thread is one texel the grid averages to
+        // flat grey and the edge-on roof and sides stop reading as nets.
+        const sk::Texture& t = *m->mainTexture;
+        EXPECT_GE(t.width(), 8 << std::min(t.maxMipLevel, 20)) << patch;
     }
 }
 

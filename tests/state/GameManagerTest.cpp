@@ -3,6 +3,9 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
+#include <string>
+#include <variant>
 #include <vector>
 
 #include "menu/MenuScript.hpp"
@@ -10,6 +13,7 @@
 #include "platform/core/World.hpp"
 #include "platform/services/Storage.hpp"
 #include "state/GameManager.hpp"
+#include "state/save/Overloaded.hpp"
 #include "state/save/PlayerData.hpp"
 #include "state/save/SaveFile.hpp"
 #include "tools/TempDirectory.hpp"
@@ -203,6 +207,47 @@ TEST_F(GameManagerTest, SceneChangesWaitOneSecondOfGameTimeAndTwoCallsLoadTheLat
     gm.LoadLevel(Scene::PenaltyMatch);
     Frames(17);  // 0.34 s of real time is a second of game time
     EXPECT_EQ(built[2], 1);
+}
+
+// Every member of the save record reaches the session state or the tournament state and
+// comes back unchanged (the two members only in the file are always written false), so a
+// member the saved-field tables leave out fails here.
+TEST_F(GameManagerTest, EveryRecordMemberLoadsAndSavesBackUnchanged) {
+    PlayerData record;
+    int32_t next = 1;
+    // Distinct values where the member's range allows, inside it everywhere.
+    auto value = [&next](const IntRange& r) {
+        const int64_t span = int64_t{r.max} - r.min + 1;
+        return static_cast<int32_t>(r.min + (next++ % span));
+    };
+    for (const PlayerDataMember& m : PlayerDataMembers()) {
+        if (m.name == "matchFinished" || m.name == "newVersion") continue;
+        std::visit(
+            Overloaded{
+                [&](int32_t PlayerData::*f) { record.*f = value(m.values); },
+                [&](bool PlayerData::*f) { record.*f = next++ % 2 == 0; },
+                [&](std::optional<std::string> PlayerData::*f) { record.*f = "Lions"; },
+                [&](DateTime PlayerData::*f) {
+                    // Some day in 2024, as local time.
+                    record.*f = DateTime{638'500'000'000'000'000 + next++, DateTimeKind::Local};
+                },
+                [&](std::vector<int32_t> PlayerData::*f) {
+                    for (int32_t& v : record.*f) v = value(m.values);
+                },
+                [&](std::vector<bool> PlayerData::*f) {
+                    for (size_t i = 0; i < (record.*f).size(); ++i)
+                        (record.*f)[i] = next++ % 3 == 0;
+                },
+                [&](IntGrid PlayerData::*f) {
+                    for (int32_t& v : (record.*f).cells) v = value(m.values);
+                },
+            },
+            m.field);
+    }
+    ASSERT_TRUE(SaveFile::Write(SaveFilePath(), record));
+    GameManager& gm = BuildMenuScene();
+    EXPECT_FALSE(gm.firstTime);
+    EXPECT_TRUE(gm.ToRecord() == record);
 }
 
 }  // namespace

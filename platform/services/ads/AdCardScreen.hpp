@@ -1,22 +1,38 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 #include "platform/core/Behaviour.hpp"
 #include "platform/services/ads/AdTypes.hpp"
+#include "platform/ui/ScreenNames.hpp"
 
 namespace sk {
-class Button;
+class ScreenLibrary;
 class Text;
 class World;
 }  // namespace sk
 
 namespace sk::ads {
 
-// The local provider's full-screen card: it covers every scene canvas and catches every
-// pointer, survives scene changes, and counts on real time so the game's time scale neither
-// hurries nor holds it. Object paths: "AdCard/Close" (the close control), "AdCard/Countdown",
-// "AdCard/Panel/Headline", "AdCard/Panel/Body", "AdCard/Panel/CallToAction", "AdCard/Rating".
+// The names the card screen (adcard.json) must hold.
+namespace adcard {
+inline ScreenNames screen{"adcard.json"};
+inline const std::string kBackdrop = screen.Declare("Backdrop");
+inline const std::string kStripe = screen.Declare("Panel/Stripe");
+inline const std::string kPicture = screen.Declare("Panel/Picture");
+inline const std::string kHeadline = screen.Declare("Panel/Headline");
+inline const std::string kBody = screen.Declare("Panel/Body");
+inline const std::string kCallToAction = screen.Declare("Panel/CallToAction");
+inline const std::string kCallToActionLabel = screen.Declare("Panel/CallToAction/Label");
+inline const std::string kRating = screen.Declare("Rating");
+inline const std::string kCountdown = screen.Declare("Countdown");
+inline const std::string kClose = screen.Declare("Close");
+}  // namespace adcard
+
+// The local provider's full-screen card, laid out by adcard.json: it covers every scene canvas
+// and catches every pointer, survives scene changes, and counts on real time so the game's
+// time scale neither hurries nor holds it. Its root object is "AdCard".
 class AdCardScreen : public Behaviour {
   public:
     struct Timing {
@@ -32,7 +48,8 @@ class AdCardScreen : public Behaviour {
     // Above the loading overlay and every scene canvas.
     static constexpr int kSortingOrder = 3000;
 
-    static GameObject& Open(World& world, const AdCard& card, Timing timing, Callbacks callbacks);
+    static GameObject& Open(World& world, const ScreenLibrary& screens, const AdCard& card,
+                            Timing timing, Callbacks callbacks);
 
     void Update() override;
     void Close();

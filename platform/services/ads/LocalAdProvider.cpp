@@ -57,15 +57,17 @@ void LocalAdProvider::Show(AdId id) {
     if (it == ads_.end()) return;
     std::shared_ptr<AdListener> listener = it->second.listener;
     const AdCard* card = CardOf(id);
-    if (!card || shown_) {
-        listener->OnFailedToShow({card ? "another advertisement is on show" : "nothing to show"});
+    if (!card || shown_ || !screens_) {
+        listener->OnFailedToShow({!card    ? "nothing to show"
+                                  : shown_ ? "another advertisement is on show"
+                                           : "no screen to show the card on"});
         return;
     }
     const bool rewarded = it->second.format == AdFormat::Rewarded;
     AdCardScreen::Timing timing{rewarded, rewarded ? 0.f : options_.interstitialCloseSeconds,
                                 rewarded ? options_.rewardedSeconds : 0.f};
     listener->OnOpening();
-    shown_ = &AdCardScreen::Open(World::Current(), *card, timing,
+    shown_ = &AdCardScreen::Open(World::Current(), *screens_, *card, timing,
                                  {
                                      [listener] {
                                          listener->OnEarnedReward({"reward", 1.0});

@@ -9,7 +9,8 @@
 
 namespace sk {
 class GameObject;
-}
+class ScreenLibrary;
+}  // namespace sk
 
 namespace sk::ads {
 
@@ -29,8 +30,10 @@ class LocalAdProvider : public AdProvider {
     };
 
     LocalAdProvider() = default;
-    LocalAdProvider(std::vector<AdCard> cards, Options options)
-        : cards_(std::move(cards)), options_(options) {}
+    // The cards are drawn with `screens` (adcard.json), which must outlive the provider;
+    // without it nothing can be shown.
+    LocalAdProvider(std::vector<AdCard> cards, Options options, const ScreenLibrary* screens)
+        : cards_(std::move(cards)), options_(options), screens_(screens) {}
 
     const std::vector<AdCard>& cards() const { return cards_; }
     const Options& options() const { return options_; }
@@ -61,6 +64,7 @@ class LocalAdProvider : public AdProvider {
 
     std::vector<AdCard> cards_;
     Options options_;
+    const ScreenLibrary* screens_ = nullptr;
     RequestConfiguration configuration_;
     std::map<AdId, Ad> ads_;
     AdId nextId_ = 1;
