@@ -6,8 +6,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "FakeDirector.hpp"
 #include "mechanics/BallScript.hpp"
 #include "mechanics/GoalPostCont.hpp"
+#include "mechanics/SwipeTrail.hpp"
 #include "platform/physics/CapsuleCollider.hpp"
 #include "platform/physics/PhysicsWorld.hpp"
 #include "platform/render/Camera.hpp"
@@ -42,6 +44,10 @@ class GoalRender : public OffscreenGl {
             std::make_shared<sk::Material>("Grass", sk::Color{0.2f, 0.45f, 0.18f, 1.f}));
         scenes::BuildPitchGround(world);
         goal = scenes::BuildGoal(world);
+        // The ball reports to a director; its report plays no part in the pictures.
+        sk::GameObject& director = world.Create("Director");
+        director.AddComponent<FakeDirector>();
+        director.AddComponent<SwipeTrail>();
         sk::GameObject& b = world.Instantiate(ballPrefab, {0.f, scenes::BallTuning::kRadius, 0.f},
                                               sk::Quaternion{1.f, 0.f, 0.f, 0.f});
         ball = b.GetComponent<BallScript>();
