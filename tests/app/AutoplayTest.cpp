@@ -30,8 +30,10 @@ struct Output {
 };
 
 Output Autoplay(const std::string& args) {
-    const TempDirectory data;
-    const std::string command = std::string(SPOTKICK_EXE) + " --headless --data-dir " +
+    // A save or a speech cache left by one run is not an input of the next.
+    const TempDirectory data, cache{"cache"};
+    const std::string command = "XDG_CACHE_HOME=" + cache.Path().string() + " " +
+                                std::string(SPOTKICK_EXE) + " --headless --data-dir " +
                                 data.Path().string() + " " + args + " 2>/dev/null";
     Output r;
     FILE* p = popen(command.c_str(), "r");
