@@ -3,18 +3,26 @@
 // with every supporter, flags, floodlights), the goal with its net, the
 // shooter, the keeper and the ball, lit by the sun with its shadow map.
 // Views: 0 the kick view, 1 the line-up wide shot, 2 the reverse replay.
+// BM_PlayedMatch draws a whole bot match of the real scene instead (both
+// squads, the HUD, every camera move) and reports the longest frame and the
+// median frame of each kind of view.
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
+#include <algorithm>
+#include <chrono>
+#include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "bench/BotMatch.hpp"
 #include "bench/OffscreenFrames.hpp"
 #include "match/CameraController.hpp"
 #include "match/TribunManager.hpp"
 #include "platform/animation/Animator.hpp"
 #include "platform/core/Screen.hpp"
 #include "platform/core/World.hpp"
+#include "platform/render/Camera.hpp"
 #include "platform/render/Material.hpp"
 #include "platform/render/Mesh.hpp"
 #include "platform/render/MeshRenderer.hpp"
@@ -28,13 +36,7 @@
 namespace {
 
 scenes::GameContent& Content() {
-    static std::unique_ptr<scenes::GameContent> content = [] {
-        std::string error;
-        auto c = scenes::GameContent::Load(SPOTKICK_ASSET_DIR, error);
-        if (!c) std::abort();
-        return c;
-    }();
-    return *content;
+    return BenchContent();
 }
 
 sk::GameObject& Figure(sk::World& world, const scenes::FigureLook& look, const sk::Vector3& at,
@@ -99,5 +101,59 @@ BENCHMARK(BM_MatchFrame)
     ->Arg(2)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
+
+// The kind of view the drawing camera gives, by its object's name.
+std::string ViewKind(const sk::Camera* camera) {
+    if (!camera) return "none";
+    const std::string& name = camera->gameObject().name;
+    if (name == "ShootCam") return "kick";
+    if (name.rfind("Std", 0) == 0) return "stadium";
+    if (name.rfind("Jimmy", 0) == 0) return "replay";
+    return "other";
+}
+
+double Median(std::vector<double> v) {
+    if (v.empty()) return 0.;
+    std::nth_element(v.begin(), v.begin() + v.size() / 2, v.end());
+    return v[v.size() / 2];
+}
+
+// One whole match per iteration, from the pre-match panel to the end panel,
+// every frame drawn and waited for: the longest frame is what a player
+// would see as a stall.
+void BM_PlayedMatch(benchmark::State& state) {
+    const auto window = OpenBenchWindow(state);
+    if (!window) return;
+    uint64_t seed = 5;
+    double longest = 0.;
+    std::map<std::string, std::vector<double>> frames;
+    for (auto _ : state) {
+        BotMatch m(seed++, 3);
+        sk::Renderer renderer;
+        const auto start = std::chrono::steady_clock::now();
+        for (int frame = 0; frame < 60 * 600 && !m.bot->finished(); ++frame) {
+            const auto t0 = std::chrono::steady_clock::now();
+            m.world->Step(kBenchFrame);
+            renderer.Render(*m.world, sk::Screen::width, sk::Screen::height);
+            glFinish();
+            window->Swap();
+            const double ms =
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0)
+                    .count();
+            longest = std::max(longest, ms);
+            frames[ViewKind(sk::Camera::main())].push_back(ms);
+        }
+        state.SetIterationTime(
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    }
+    state.counters["longest_ms"] = longest;
+    size_t count = 0;
+    for (const auto& [kind, ms] : frames) {
+        state.counters[kind + "_ms"] = Median(ms);
+        count += ms.size();
+    }
+    state.counters["frames"] = static_cast<double>(count);
+}
+BENCHMARK(BM_PlayedMatch)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
 
 }  // namespace

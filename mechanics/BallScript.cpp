@@ -8,6 +8,7 @@
 #include "mechanics/Triggerer.hpp"
 #include "platform/core/Random.hpp"
 #include "platform/core/Time.hpp"
+#include "platform/core/WiringFault.hpp"
 #include "platform/core/World.hpp"
 #include "platform/physics/CapsuleCollider.hpp"
 #include "platform/physics/Collision.hpp"
@@ -65,8 +66,15 @@ void BallScript::Start() {
     matchScript = sk::FindObjectOfType<KickDirector>();
     goalLineTech = sk::FindObjectOfType<GoalLineTech>();
     if (matchScript) swipeTrail = matchScript->GetComponent<SwipeTrail>();
-    if (capsule) capsule->SetEnabled(false);
-    if (goalLineTech) goalLineTech->DefineBall();
+    // Every check runs, so one start names every missing reference.
+    bool ok = sk::Require(*this, ballRigid, "ballRigid (its Rigidbody)");
+    ok &= sk::Require(*this, capsule, "capsule (the net's CapsuleCollider below it)");
+    ok &= sk::Require(*this, matchScript, "matchScript (the scene's KickDirector)");
+    ok &= sk::Require(*this, swipeTrail, "swipeTrail (a SwipeTrail beside the director)");
+    ok &= sk::Require(*this, goalLineTech, "goalLineTech (the goal's GoalLineTech)");
+    if (!ok) return;
+    capsule->SetEnabled(false);
+    goalLineTech->DefineBall();
 }
 
 void BallScript::SetUpKick(const KickSetup& kick) {
@@ -85,8 +93,8 @@ void BallScript::Shoot(float power, float xDir, float yDir) {
         currentHeight = sk::Random::Real(0.f, kAiHeightMax);
     }
     WillBallGo();
-    if (matchScript) matchScript->BallShot();
-    if (swipeTrail) swipeTrail->SwitchTrail(false);
+    matchScript->BallShot();
+    swipeTrail->SwitchTrail(false);
 }
 
 void BallScript::WillBallGo() {
@@ -95,13 +103,11 @@ void BallScript::WillBallGo() {
 }
 
 void BallScript::AddForce() {
-    if (ballRigid) {
-        if (matchScript) matchScript->PlayEffect(kKickSound);
-        Kick(*ballRigid, currentPower, currentDir, currentHeight);
-        shooted = true;
-    }
-    if (matchScript) matchScript->FollowBall();
-    if (swipeTrail) swipeTrail->CloseTrail();
+    matchScript->PlayEffect(kKickSound);
+    Kick(*ballRigid, currentPower, currentDir, currentHeight);
+    shooted = true;
+    matchScript->FollowBall();
+    swipeTrail->CloseTrail();
 }
 
 void BallScript::Update() {
@@ -110,22 +116,22 @@ void BallScript::Update() {
     if (goalResultSended) return;
     if (shootResultTimer + kTimerTolerance < kDecideSeconds && !isGoal) return;
     if (gk) gk->LookForward();
-    if (capsule) capsule->SetEnabled(true);
+    capsule->SetEnabled(true);
     goalResultSended = true;
-    if (!isGoal && !isntAut && matchScript) matchScript->TalkMiss(kTalkOffTarget);
+    if (!isGoal && !isntAut) matchScript->TalkMiss(kTalkOffTarget);
     StartRoutine(LateResult());
 }
 
 sk::Routine BallScript::LateResult() {
     co_await sk::Seconds(kReportDelay);
     reported_ = true;
-    if (matchScript) matchScript->ShootFinished(isGoal, false);
+    matchScript->ShootFinished(isGoal, false);
 }
 
 sk::Routine BallScript::IsItGoal(int num) {
     isntAut = true;
     co_await sk::Seconds(kCommentDelay);
-    if (!isGoal && matchScript) matchScript->TalkMiss(num);
+    if (!isGoal) matchScript->TalkMiss(num);
 }
 
 void BallScript::FindGk(GoalKeeperController* gks) {
@@ -135,7 +141,7 @@ void BallScript::FindGk(GoalKeeperController* gks) {
 void BallScript::TrigPlay(int num) {
     switch (num) {
         case Triggerer::kCutForwardSpeed:
-            if (currentPower < kCutSpeedBelowPower && ballRigid) {
+            if (currentPower < kCutSpeedBelowPower) {
                 const sk::Vector3 v = ballRigid->velocity();
                 ballRigid->SetVelocity({v.x, v.y, 0.f});
             }
@@ -143,7 +149,7 @@ void BallScript::TrigPlay(int num) {
         case Triggerer::kGoalFrame:
             if (isGoal) break;
             if (gk) gk->LookForward();
-            if (matchScript) matchScript->PlayEffect(kFrameSound);
+            matchScript->PlayEffect(kFrameSound);
             sk::Device::Vibrate();
             StartRoutine(IsItGoal(kTalkFrame));
             break;
@@ -151,7 +157,7 @@ void BallScript::TrigPlay(int num) {
             if (gk) gk->LookForward();
             break;
         case Triggerer::kNetCapsuleOn:
-            if (capsule) capsule->SetEnabled(true);
+            capsule->SetEnabled(true);
             break;
         default:
             break;
@@ -168,10 +174,8 @@ void BallScript::OnCollisionEnter(const sk::Collision& collision) {
     if (const auto* t = other.GetComponent<Triggerer>(); t && t->trigNum == Triggerer::kGoalFrame)
         TrigPlay(Triggerer::kGoalFrame);
     if (other.GetComponentInParent<GoalKeeperController>()) {
-        if (ballRigid) {
-            ballRigid->SetVelocity(sk::Vector3{0.f});
-            ballRigid->AddForce({0.f, 0.f, kKeeperPushBack}, sk::ForceMode::Impulse);
-        }
+        ballRigid->SetVelocity(sk::Vector3{0.f});
+        ballRigid->AddForce({0.f, 0.f, kKeeperPushBack}, sk::ForceMode::Impulse);
         StartRoutine(IsItGoal(kTalkSaved));
     }
 }

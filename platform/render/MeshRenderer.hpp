@@ -22,6 +22,12 @@ class MeshRenderer : public Component {
     std::shared_ptr<Mesh> mesh;
     std::vector<std::shared_ptr<Material>> materials;
     bool castShadows = true;
+    // A coarser copy of `mesh` with the same sub-meshes, or null. It draws
+    // instead of `mesh` in the shadow map, and in the view once the object is
+    // farther than lowDetailDistance metres as seen through a 60-degree lens
+    // (a narrower lens brings it closer in proportion).
+    std::shared_ptr<Mesh> lowDetailMesh;
+    float lowDetailDistance = 0.f;
     // Off for surfaces no caster can reach: each pixel then skips the
     // shadow-map taps, a large part of what a lit pixel costs.
     bool receiveShadows = true;

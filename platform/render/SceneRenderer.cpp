@@ -180,6 +180,9 @@ void SceneRenderer::Collect(const RenderSystem& system, const Camera& camera,
     casters_.clear();
     const auto planes = FrustumPlanes(viewProj);
     const Vector3 eye = camera.transform().position();
+    // How much nearer this lens makes things look than a 60-degree one.
+    const float lensScale =
+        std::tan(glm::radians(camera.fieldOfView) * 0.5f) / std::tan(glm::radians(30.f));
     for (const MeshRenderer* r : system.meshRenderers()) {
         if (!r->mesh || r->mesh->indices().empty()) continue;
         const GameObject& obj = r->gameObject();
@@ -194,11 +197,17 @@ void SceneRenderer::Collect(const RenderSystem& system, const Camera& camera,
         const bool visible = SphereVisible(planes, center, radius);
         const Vector3 d = center - eye;
         const auto& subs = r->mesh->subMeshes();
+        const Mesh* low = r->lowDetailMesh && r->lowDetailMesh->subMeshes().size() == subs.size()
+                              ? r->lowDetailMesh.get()
+                              : nullptr;
+        const bool far = low && glm::dot(d, d) * lensScale * lensScale >
+                                    r->lowDetailDistance * r->lowDetailDistance;
+        const Mesh* shown = far ? low : r->mesh.get();
         for (size_t i = 0; i < subs.size(); ++i) {
             const Material* m = r->MaterialFor(i);
             if (!m) m = fallback_.get();
-            DrawItem item{r->mesh.get(),
-                          subs[i],
+            DrawItem item{shown,
+                          shown->subMeshes()[i],
                           m,
                           model,
                           glm::dot(d, d),
@@ -207,7 +216,15 @@ void SceneRenderer::Collect(const RenderSystem& system, const Camera& camera,
                               (!m->unlit && m->smoothness > 0.f ? kSpecular : 0) |
                               (!m->unlit && r->receiveShadows ? kShadows : 0),
                           r->castShadows && !m->transparent && m->alphaCutoff <= 0.f};
-            if (item.castShadows) casters_.push_back(item);
+            if (item.castShadows) {
+                // Shadow silhouettes are soft and small: the coarse mesh casts.
+                DrawItem caster = item;
+                if (low) {
+                    caster.mesh = low;
+                    caster.sub = low->subMeshes()[i];
+                }
+                casters_.push_back(caster);
+            }
             if (!visible) continue;
             (m->transparent ? transparent_ : opaque_).push_back(item);
         }

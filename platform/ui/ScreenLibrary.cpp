@@ -16,10 +16,6 @@ constexpr const char* kThemeFile = "theme.json";
 // The whole file, or false with `error` ("<file>: <what>").
 bool ReadSmallFile(const std::filesystem::path& file, std::string& text, std::string& error) {
     const FileRead read = FileRead::Of(file, kMaxFileBytes);
-    if (read.status == FileRead::Status::Missing || read.status == FileRead::Status::NotAFile) {
-        error = file.string() + ": not a readable file";
-        return false;
-    }
     if (!read.ok()) {
         error = read.Describe(file);
         return false;

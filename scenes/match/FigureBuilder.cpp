@@ -74,31 +74,37 @@ void SkinAndHair(FigureLook& look, std::string_view name) {
 }
 
 // Shapes in one joint's space (limbs hang along -y, the figure faces +z).
+// Each piece is built twice: in full for close views and coarse (about a
+// quarter of the triangles) for far figures and their shadows; the line-up's
+// 22 figures are most of the scene's vertex work.
 class Piece {
   public:
     void Ellipsoid(const Vector3& centre, const Vector3& radii, const Color& c) {
-        b_.SetTransform(glm::scale(glm::translate(Matrix4(1.f), centre), radii));
-        b_.SetColor(c);
+        Start(glm::scale(glm::translate(Matrix4(1.f), centre), radii), c);
         b_.AddSphere(Vector3(0.f), 1.f, 16, 10);
+        low_.AddSphere(Vector3(0.f), 1.f, 8, 6);
     }
     // A capsule along y from yTop down to yBottom (caps reach r beyond both).
     void Limb(float yTop, float yBottom, float r, const Color& c) {
-        b_.SetTransform(Matrix4(1.f));
-        b_.SetColor(c);
-        b_.AddCapsule({0.f, 0.5f * (yTop + yBottom), 0.f}, r, (yTop - yBottom) + 2.f * r, 14);
+        Start(Matrix4(1.f), c);
+        const Vector3 centre{0.f, 0.5f * (yTop + yBottom), 0.f};
+        b_.AddCapsule(centre, r, (yTop - yBottom) + 2.f * r, 14);
+        low_.AddCapsule(centre, r, (yTop - yBottom) + 2.f * r, 8);
     }
     void Band(float y, float r, float h, const Color& c) {
-        b_.SetTransform(Matrix4(1.f));
-        b_.SetColor(c);
+        Start(Matrix4(1.f), c);
         b_.AddCylinder({0.f, y, 0.f}, r, h, 14);
+        low_.AddCylinder({0.f, y, 0.f}, r, h, 8);
     }
     void Box(const Vector3& centre, const Vector3& size, const Color& c) {
-        b_.SetTransform(Matrix4(1.f));
-        b_.SetColor(c);
+        Start(Matrix4(1.f), c);
         b_.AddBox(centre, size);
+        low_.AddBox(centre, size);
     }
     void AttachTo(sk::Transform& joint) const {
-        joint.gameObject().AddComponent<sk::MeshRenderer>(b_.Build(), Material());
+        auto& r = joint.gameObject().AddComponent<sk::MeshRenderer>(b_.Build(), Material());
+        r.lowDetailMesh = low_.Build();
+        r.lowDetailDistance = kLowDetailDistance;
     }
 
   private:
@@ -111,7 +117,18 @@ class Piece {
         }();
         return m;
     }
-    sk::MeshBuilder b_;
+    // m through a 60-degree lens: a figure there is about a sixth of a
+    // 720-pixel picture's height, its chest some 25 pixels across.
+    static constexpr float kLowDetailDistance = 10.f;
+
+    void Start(const Matrix4& transform, const Color& c) {
+        for (sk::MeshBuilder* b : {&b_, &low_}) {
+            b->SetTransform(transform);
+            b->SetColor(c);
+        }
+    }
+
+    sk::MeshBuilder b_, low_;
 };
 
 // Seven-segment digit on the shirt's back (seen from behind, +x is the

@@ -110,13 +110,17 @@ std::shared_ptr<sk::Mesh> FrameMesh() {
 // slow path it takes for every pixel of such a texture, and the roof and side
 // nets seen at a grazing angle from the wide shots made single frames take
 // tens of seconds (the back net alone cost ~3 ms of the kick view's frame).
+// Instead the mipmaps stop at the 8x8 level, whose threads are still one
+// texel of eight: past it the levels average to one flat tone, and the roof
+// and side nets seen edge-on read as grey sheets.
 std::shared_ptr<sk::Material> NetMaterial() {
-    constexpr int kSize = 32, kThread = 4;
+    constexpr int kSize = 32, kThread = 4, kNetMipLevels = 2;
     // The holes are white too, only transparent: the smaller mip levels
     // average them in, and black holes would turn a far net grey.
     auto tex = std::make_shared<sk::Texture>(kSize, kSize, sk::Color{1.f, 1.f, 1.f, 0.f});
     tex->name = "net";
     tex->anisotropic = false;
+    tex->maxMipLevel = kNetMipLevels;
     for (int y = 0; y < kSize; ++y)
         for (int x = 0; x < kSize; ++x)
             if (x < kThread || y < kThread) tex->SetPixel(x, y, sk::Color::White());

@@ -1,7 +1,6 @@
 #include "scenes/match/HudBuilder.hpp"
 
 #include <memory>
-#include <stdexcept>
 #include <string>
 
 #include "match/HudIO.hpp"
@@ -19,6 +18,7 @@
 #include "platform/ui/Image.hpp"
 #include "platform/ui/RectTransform.hpp"
 #include "platform/ui/ScreenLibrary.hpp"
+#include "platform/ui/ScreenLookup.hpp"
 #include "platform/ui/Slider.hpp"
 #include "platform/ui/Text.hpp"
 #include "scenes/match/HudFade.hpp"
@@ -31,19 +31,6 @@ namespace {
 using sk::GameObject;
 
 static_assert(hud_ui::kKickMarkers.size() == ScoreManager::kMarkers);
-
-// The object at a declared path (the screen library has checked it is there).
-GameObject& At(GameObject& root, const std::string& path) {
-    return *root.Find(path);
-}
-
-// The component an element of the screen carries by its type; a file that
-// changed the type is a programming error named here.
-template <typename T>
-T& Get(GameObject& root, const std::string& path) {
-    if (T* c = At(root, path).GetComponent<T>()) return *c;
-    throw std::logic_error("hud.json: \"" + path + "\" lacks the component the HUD needs");
-}
 
 std::shared_ptr<sk::AnimatorController> FadeController() {
     auto controller = std::make_shared<sk::AnimatorController>("HUD");
@@ -59,21 +46,21 @@ std::shared_ptr<sk::AnimatorController> FadeController() {
 // The power button reads aiming on the screen-wide catcher and drives the bar;
 // the bands beside the bar span the power thresholds and lend it their colours.
 void WireShooter(GameObject& root, HudIO& hud) {
-    hud.shooterCanvas = At(root, hud_ui::kShooter);
-    auto& power = At(root, hud_ui::kPowerButton).AddComponent<PowerButton>();
-    power.redcol = Get<sk::Image>(root, hud_ui::kBandRed).color;
-    power.greenCol = Get<sk::Image>(root, hud_ui::kBandGreen).color;
-    power.yelCol = Get<sk::Image>(root, hud_ui::kBandYellow).color;
+    hud.shooterCanvas = sk::ScreenObject(root, hud_ui::kShooter);
+    auto& power = sk::ScreenObject(root, hud_ui::kPowerButton).AddComponent<PowerButton>();
+    power.redcol = sk::ScreenComponent<sk::Image>(root, hud_ui::kBandRed).color;
+    power.greenCol = sk::ScreenComponent<sk::Image>(root, hud_ui::kBandGreen).color;
+    power.yelCol = sk::ScreenComponent<sk::Image>(root, hud_ui::kBandYellow).color;
     power.isTra = false;
     hud.powerButton = power;
 
-    power.powerSlider = At(root, hud_ui::kPowerSlider);
-    auto& slider = Get<sk::Slider>(root, hud_ui::kPowerSlider);
+    power.powerSlider = sk::ScreenObject(root, hud_ui::kPowerSlider);
+    auto& slider = sk::ScreenComponent<sk::Slider>(root, hud_ui::kPowerSlider);
     slider.SetMinValue(PowerButton::kRestPower);
     slider.SetMaxValue(PowerButton::kMaxShown);
     slider.SetValueWithoutNotify(PowerButton::kRestPower);
     power.powerSliderValue = slider;
-    power.fillColor = Get<sk::Image>(root, hud_ui::kPowerFill);
+    power.fillColor = sk::ScreenComponent<sk::Image>(root, hud_ui::kPowerFill);
 
     const float range = PowerButton::kMaxShown - PowerButton::kRestPower;
     struct Band {
@@ -86,21 +73,21 @@ void WireShooter(GameObject& root, HudIO& hud) {
         {hud_ui::kBandRed, PowerButton::kRedAbove, PowerButton::kMaxShown},
     };
     for (const Band& b : bands) {
-        auto& rt = Get<sk::RectTransform>(root, b.path);
+        auto& rt = sk::ScreenComponent<sk::RectTransform>(root, b.path);
         rt.anchorMin.y = (b.from - PowerButton::kRestPower) / range;
         rt.anchorMax.y = (b.to - PowerButton::kRestPower) / range;
     }
 
-    auto& shows = At(root, hud_ui::kShootHint).AddComponent<ShootHint>();
+    auto& shows = sk::ScreenObject(root, hud_ui::kShootHint).AddComponent<ShootHint>();
     shows.power = power;
-    shows.plate = At(root, hud_ui::kShootHintPlate);
+    shows.plate = sk::ScreenObject(root, hud_ui::kShootHintPlate);
 }
 
 // The KeeperButs reads taps on the goal's three side areas while the keeping
 // panel is shown. Its camera, side renderers and materials come from the goal
 // and camera builders.
 void WireKeeper(GameObject& root, HudIO& hud, MatchScript* director) {
-    GameObject& keeper = At(root, hud_ui::kKeeper);
+    GameObject& keeper = sk::ScreenObject(root, hud_ui::kKeeper);
     hud.keeperCanvas = keeper;
     auto& taps = keeper.AddComponent<KeeperButs>();
     taps.matchScript = director;
@@ -109,23 +96,23 @@ void WireKeeper(GameObject& root, HudIO& hud, MatchScript* director) {
 
 // The score bug, the kick markers, the kick's names and timer, the speeds.
 void WireScores(GameObject& root, HudIO& hud) {
-    GameObject& scores = At(root, hud_ui::kScores);
+    GameObject& scores = sk::ScreenObject(root, hud_ui::kScores);
     hud.scores = scores;
     auto& score = scores.AddComponent<ScoreManager>();
-    score.team1ScoreText = Get<sk::Text>(root, hud_ui::kScore1);
-    score.team2ScoreText = Get<sk::Text>(root, hud_ui::kScore2);
+    score.team1ScoreText = sk::ScreenComponent<sk::Text>(root, hud_ui::kScore1);
+    score.team2ScoreText = sk::ScreenComponent<sk::Text>(root, hud_ui::kScore2);
     for (int i = 0; i < ScoreManager::kMarkers; ++i)
-        score.goalIcon[i] = Get<sk::Image>(root, hud_ui::kKickMarkers[i]);
+        score.goalIcon[i] = sk::ScreenComponent<sk::Image>(root, hud_ui::kKickMarkers[i]);
 
-    GameObject& uiObj = At(root, hud_ui::kUiObj);
+    GameObject& uiObj = sk::ScreenObject(root, hud_ui::kUiObj);
     hud.uiObj = uiObj;
-    hud.team1Actor = Get<sk::Text>(root, hud_ui::kActor1);
-    hud.team2Actor = Get<sk::Text>(root, hud_ui::kActor2);
-    hud.shooterTimerObj = At(root, hud_ui::kTimer);
-    hud.shooterTimer = Get<sk::Text>(root, hud_ui::kTimerSeconds);
+    hud.team1Actor = sk::ScreenComponent<sk::Text>(root, hud_ui::kActor1);
+    hud.team2Actor = sk::ScreenComponent<sk::Text>(root, hud_ui::kActor2);
+    hud.shooterTimerObj = sk::ScreenObject(root, hud_ui::kTimer);
+    hud.shooterTimer = sk::ScreenComponent<sk::Text>(root, hud_ui::kTimerSeconds);
     const sk::Ref<HudIO> target = hud;
     for (size_t i = 0; i < hud_ui::kTimeScales.size(); ++i)
-        Get<sk::Button>(uiObj, hud_ui::kTimeScaleButtons[i])
+        sk::ScreenComponent<sk::Button>(uiObj, hud_ui::kTimeScaleButtons[i])
             .onClick.AddListener([target, value = hud_ui::kTimeScales[i]] {
                 if (target) target->TimeScaleVal(value);
             });
@@ -134,34 +121,34 @@ void WireScores(GameObject& root, HudIO& hud) {
 // The pre-match panel: the line-up behaviour reads its rows itself; its team
 // names and flags are those of the score bug, the headers are the HUD's.
 void WireMatchAwake(GameObject& root, HudIO& hud) {
-    GameObject& panel = At(root, hud_ui::kMatchAwake);
+    GameObject& panel = sk::ScreenObject(root, hud_ui::kMatchAwake);
     hud.matchAwake = panel;
-    hud.team1Image = Get<sk::Image>(root, hud_ui::kHeaderFlag1);
-    hud.team2Image = Get<sk::Image>(root, hud_ui::kHeaderFlag2);
-    hud.team1Name = Get<sk::Text>(root, hud_ui::kHeaderName1);
-    hud.team2Name = Get<sk::Text>(root, hud_ui::kHeaderName2);
-    hud.matchAwakeButton = Get<sk::Button>(root, hud_ui::kStartButton);
+    hud.team1Image = sk::ScreenComponent<sk::Image>(root, hud_ui::kHeaderFlag1);
+    hud.team2Image = sk::ScreenComponent<sk::Image>(root, hud_ui::kHeaderFlag2);
+    hud.team1Name = sk::ScreenComponent<sk::Text>(root, hud_ui::kHeaderName1);
+    hud.team2Name = sk::ScreenComponent<sk::Text>(root, hud_ui::kHeaderName2);
+    hud.matchAwakeButton = sk::ScreenComponent<sk::Button>(root, hud_ui::kStartButton);
     const sk::Ref<HudIO> target = hud;
     hud.matchAwakeButton->onClick.AddListener([target] {
         if (target) target->AwakeMatch();
     });
     MatchAwake& lineUp = panel.AddComponent<MatchAwake>();
     hud.matchAwakeScript = lineUp;
-    lineUp.team1Icon = Get<sk::Image>(root, hud_ui::kBugFlag1);
-    lineUp.team2Icon = Get<sk::Image>(root, hud_ui::kBugFlag2);
-    lineUp.team1Name = Get<sk::Text>(root, hud_ui::kBugName1);
-    lineUp.team2Name = Get<sk::Text>(root, hud_ui::kBugName2);
+    lineUp.team1Icon = sk::ScreenComponent<sk::Image>(root, hud_ui::kBugFlag1);
+    lineUp.team2Icon = sk::ScreenComponent<sk::Image>(root, hud_ui::kBugFlag2);
+    lineUp.team1Name = sk::ScreenComponent<sk::Text>(root, hud_ui::kBugName1);
+    lineUp.team2Name = sk::ScreenComponent<sk::Text>(root, hud_ui::kBugName2);
 }
 
 void WireMatchEnd(GameObject& root, HudIO& hud) {
-    hud.matchEnd = At(root, hud_ui::kMatchEnd);
-    hud.matchEndT = Get<sk::Text>(root, hud_ui::kResult);
+    hud.matchEnd = sk::ScreenObject(root, hud_ui::kMatchEnd);
+    hud.matchEndT = sk::ScreenComponent<sk::Text>(root, hud_ui::kResult);
     const sk::Ref<HudIO> target = hud;
-    hud.nextBut = Get<sk::Button>(root, hud_ui::kNextButton);
+    hud.nextBut = sk::ScreenComponent<sk::Button>(root, hud_ui::kNextButton);
     hud.nextBut->onClick.AddListener([target] {
         if (target) target->NextButton();
     });
-    Get<sk::Button>(root, hud_ui::kExitButton).onClick.AddListener([target] {
+    sk::ScreenComponent<sk::Button>(root, hud_ui::kExitButton).onClick.AddListener([target] {
         if (target) target->ExitGame();
     });
 }
@@ -179,13 +166,13 @@ HudIO& BuildMatchHud(sk::World& world, const sk::ScreenLibrary& screens, MatchSc
     WireShooter(root, hud);
     WireKeeper(root, hud, director);
     WireScores(root, hud);
-    hud.timeOut = At(root, hud_ui::kTimeOut);
+    hud.timeOut = sk::ScreenObject(root, hud_ui::kTimeOut);
     WireMatchAwake(root, hud);
     WireMatchEnd(root, hud);
 
-    auto& fadeImage = Get<sk::Image>(root, hud_ui::kFade);
+    auto& fadeImage = sk::ScreenComponent<sk::Image>(root, hud_ui::kFade);
     hud.fadeImage = fadeImage;
-    auto& fader = At(root, hud_ui::kFade).AddComponent<HudFade>();
+    auto& fader = sk::ScreenObject(root, hud_ui::kFade).AddComponent<HudFade>();
     fader.animator = animator;
     fader.image = fadeImage;
 

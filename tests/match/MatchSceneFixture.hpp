@@ -39,6 +39,8 @@ class MatchSceneTest : public ::testing::Test {
     static void TearDownTestSuite() { content_.reset(); }
 
     void OpenWorld() {
+        // A refusal in SetUpTestSuite only skips the tests (and ctest counts them as passed).
+        ASSERT_NE(content_, nullptr) << "the game's content did not load";
         GameManager::manager.reset();
         sk::Time::Reset();
         sk::Device::Reset();

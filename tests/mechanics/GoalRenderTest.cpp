@@ -3,10 +3,13 @@
 // and the ball's patches close up. The pictures go to screenshots/.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
+#include "FakeDirector.hpp"
 #include "mechanics/BallScript.hpp"
 #include "mechanics/GoalPostCont.hpp"
+#include "mechanics/SwipeTrail.hpp"
 #include "platform/physics/CapsuleCollider.hpp"
 #include "platform/physics/PhysicsWorld.hpp"
 #include "platform/render/Camera.hpp"
@@ -41,6 +44,10 @@ class GoalRender : public OffscreenGl {
             std::make_shared<sk::Material>("Grass", sk::Color{0.2f, 0.45f, 0.18f, 1.f}));
         scenes::BuildPitchGround(world);
         goal = scenes::BuildGoal(world);
+        // The ball reports to a director; its report plays no part in the pictures.
+        sk::GameObject& director = world.Create("Director");
+        director.AddComponent<FakeDirector>();
+        director.AddComponent<SwipeTrail>();
         sk::GameObject& b = world.Instantiate(ballPrefab, {0.f, scenes::BallTuning::kRadius, 0.f},
                                               sk::Quaternion{1.f, 0.f, 0.f, 0.f});
         ball = b.GetComponent<BallScript>();
@@ -97,7 +104,7 @@ TEST_F(GoalRender, FrameNetAndBall) {
 // No net patch filters anisotropically: the software renderer takes a slow
 // path for every pixel of such a texture, and the roof and side patches seen
 // at a grazing angle from the wide shots made single frames last tens of
-// seconds. Mipmaps stay, so far threads fade instead of shimmering.
+// seconds. Mipmaps stay, down to the level where a thread is still one texel.
 TEST_F(GoalRender, NoNetPatchFiltersAnisotropically) {
     for (const char* patch :
          {"Nets/BackCloth", "Nets/RoofCloth", "Nets/LeftCloth", "Nets/RightCloth"}) {
@@ -108,6 +115,10 @@ TEST_F(GoalRender, NoNetPatchFiltersAnisotropically) {
         ASSERT_NE(m->mainTexture, nullptr) << patch;
         EXPECT_FALSE(m->mainTexture->anisotropic) << patch;
         EXPECT_TRUE(m->mainTexture->mipmaps) << patch;
+        // Beyond the level where a thread is one texel the grid averages to
+        // flat grey and the edge-on roof and sides stop reading as nets.
+        const sk::Texture& t = *m->mainTexture;
+        EXPECT_GE(t.width(), 8 << std::min(t.maxMipLevel, 20)) << patch;
     }
 }
 

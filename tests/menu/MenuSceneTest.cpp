@@ -59,6 +59,10 @@ TEST_F(MenuSceneTest, AFirstLaunchAsksTheAgeAndWritesTheSaveAtOnce) {
     ASSERT_EQ(SaveFile::Read(SavePath(), saved), SaveReadResult::Ok);
     EXPECT_TRUE(saved.ageGeted);
     EXPECT_EQ(saved.userAge, 12);
+    // Now the menu's own training control opens the training ground.
+    ASSERT_TRUE(Click(Menu(menuscreen::kTraining)));
+    Frames(62);
+    EXPECT_EQ(world->activeScene(), SceneIndex(Scene::Training));
 }
 
 TEST_F(MenuSceneTest, ASavedAgeBringsTheAdvertisingObjectInsteadOfTheGateOnEveryVisit) {

@@ -8,6 +8,7 @@
 #include "UiFixture.hpp"
 #include "platform/ui/ScreenBuilder.hpp"
 #include "platform/ui/ScreenLibrary.hpp"
+#include "platform/ui/ScreenLookup.hpp"
 #include "platform/ui/ScreenReader.hpp"
 #include "platform/ui/Slider.hpp"
 #include "platform/ui/Text.hpp"
@@ -222,6 +223,11 @@ TEST_F(ScreenBuild, BuildsTheTreeTheFileDescribes) {
     EXPECT_EQ(slider.value(), 2.f);
     EXPECT_FALSE(slider.interactable);
     EXPECT_EQ(slider.fillRect.get(), root.Find("Bar/Area/Fill")->GetComponent<sk::RectTransform>());
+
+    // Builders take what they wire by path; a path or component the file lacks is named.
+    EXPECT_EQ(&sk::ScreenComponent<sk::Slider>(root, "Bar"), &slider);
+    EXPECT_THROW(sk::ScreenObject(root, "Panel/Nope"), std::logic_error);
+    EXPECT_THROW(sk::ScreenComponent<sk::Slider>(root, "Panel"), std::logic_error);
 }
 
 // A temporary UI folder of this test's own.
@@ -278,9 +284,15 @@ TEST_F(ScreenFolder, ABadScreenStopsTheLoadNamingItsFile) {
     EXPECT_FALSE(library.Load(dir, Theme().sprites, error));
     EXPECT_EQ(error, (dir / "b.json").string() + ": B/C: unknown field \"colour\" for a label");
 
+    // A directory where a screen belongs is named, not read.
+    std::filesystem::remove(dir / "b.json");
+    std::filesystem::create_directory(dir / "c.json");
+    EXPECT_FALSE(library.Load(dir, Theme().sprites, error));
+    EXPECT_EQ(error, (dir / "c.json").string() + ": a directory, not a file");
+
     std::filesystem::remove(dir / "theme.json");
     EXPECT_FALSE(library.Load(dir, Theme().sprites, error));
-    EXPECT_EQ(error, (dir / "theme.json").string() + ": not a readable file");
+    EXPECT_EQ(error, (dir / "theme.json").string() + ": No such file or directory");
 }
 
 }  // namespace
