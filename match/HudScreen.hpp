@@ -8,20 +8,11 @@
 #include "platform/ui/ScreenNames.hpp"
 
 // The match HUD's screen (assets/ui/hud.json, built under the "HUD" canvas
-// root) and every path in it that code looks up, from the root unless said.
+// root after the shooting controls of match/ShotScreen.hpp) and every path in
+// it that code looks up, from the root unless said.
 namespace hud_ui {
 
 inline sk::ScreenNames screen{"hud.json"};
-
-inline const std::string kShooter = screen.Declare("Shooter");
-inline const std::string kPowerButton = screen.Declare("Shooter/PowerButton");
-inline const std::string kPowerSlider = screen.Declare("Shooter/PowerSlider");
-inline const std::string kBandYellow = screen.Declare("Shooter/PowerSlider/Bands/Yellow");
-inline const std::string kBandGreen = screen.Declare("Shooter/PowerSlider/Bands/Green");
-inline const std::string kBandRed = screen.Declare("Shooter/PowerSlider/Bands/Red");
-inline const std::string kPowerFill = screen.Declare("Shooter/PowerSlider/Track/FillArea/Fill");
-inline const std::string kShootHint = screen.Declare("Shooter/Hint");
-inline const std::string kShootHintPlate = screen.Declare("Shooter/Hint/Plate");
 
 inline const std::string kKeeper = screen.Declare("Keeper");
 

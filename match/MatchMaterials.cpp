@@ -8,6 +8,8 @@ void MatchMaterials::Start() {
     selectedMat = sk::Random::Int(0, kPitchLooks - 1);
     selectBall = sk::Random::Int(0, static_cast<int>(ballTextures.size()) - 1);
     if (ballMat) ballMat->mainTexture = ballTextures[selectBall];
+    if (pitchTexture && grassMats[selectedMat])
+        grassMats[selectedMat]->mainTexture = pitchTexture(selectedMat);
     for (const auto& r : grassGroup1)
         if (r) r->SetSharedMaterial(grassMats[selectedMat]);
     for (const auto& r : grassGroup2)

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -23,6 +24,9 @@ class MatchMaterials : public sk::Behaviour {
     std::int32_t selectBall = 0;
     // Look k gives grassGroup1 element k and grassGroup2 element k + kPitchLooks.
     std::array<std::shared_ptr<sk::Material>, 2 * kPitchLooks> grassMats;
+    // The texture of pitch look k for grassMats[k], made when first asked
+    // for; null leaves the materials as they are.
+    std::function<std::shared_ptr<sk::Texture>(int)> pitchTexture;
     std::vector<sk::Ref<sk::MeshRenderer>> grassGroup1;
     std::vector<sk::Ref<sk::MeshRenderer>> grassGroup2;
     std::array<std::shared_ptr<sk::Texture>, 4> ballTextures;

@@ -5,8 +5,8 @@
 #include "match/CameraController.hpp"
 #include "match/DirectorMarks.hpp"
 #include "match/HudIO.hpp"
-#include "match/HudScreen.hpp"
 #include "match/ScoreManager.hpp"
+#include "match/ShotScreen.hpp"
 #include "match/Speeker.hpp"
 #include "match/TeamController.hpp"
 #include "match/TribunManager.hpp"
@@ -82,9 +82,9 @@ void MatchScript::Start() {
 
 void MatchScript::InitHud(const TeamsScriptable& record1, const TeamsScriptable& record2) {
     hudIO->ShootedBall();
-    if (sk::GameObject* b = hudIO->gameObject().Find(hud_ui::kPowerButton))
+    if (sk::GameObject* b = hudIO->gameObject().Find(shot_ui::kPowerButton))
         powerButton = b->GetComponent<PowerButton>();
-    sk::Require(*this, powerButton, "powerButton (the HUD's " + hud_ui::kPowerButton + ")");
+    sk::Require(*this, powerButton, "powerButton (the HUD's " + shot_ui::kPowerButton + ")");
     // The line-up panel applies the saved shooting order to team 1 here,
     // before the players are lined up.
     hudIO->MatchAwakeTeams(*team1, *team2, record1, record2);

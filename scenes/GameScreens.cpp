@@ -1,11 +1,18 @@
 #include "scenes/GameScreens.hpp"
 
 #include "scenes/match/HudSprites.hpp"
+#include "scenes/training/HowToShootSprites.hpp"
 
 namespace scenes {
 
 sk::SpriteTable GameSprites() {
-    return {{"panel", PanelSprite}, {"disc", DiscSprite}, {"ball", BallSprite}};
+    return {{"panel", PanelSprite},
+            {"disc", DiscSprite},
+            {"ball", BallSprite},
+            {"howto/mark", HowToMarkSprite},
+            {"howto/hold", HowToHoldSprite},
+            {"howto/release", HowToReleaseSprite},
+            {"howto/bands", HowToBandsSprite}};
 }
 
 bool LoadGameScreens(const std::filesystem::path& assetDir, sk::ScreenLibrary& screens,

@@ -10,6 +10,7 @@
 #include "platform/ui/Text.hpp"
 #include "state/GameManager.hpp"
 #include "state/Scene.hpp"
+#include "training/TrainingAnimParams.hpp"
 #include "training/TrainingBall.hpp"
 #include "training/TrainingPlayer.hpp"
 
@@ -32,9 +33,6 @@ constexpr StepLine kStepTexts[] = {
     {1, "Hit the targets!"},
     {3, "Well done"},
 };
-
-// The illustration's trigger for each aiming step, from step -4.
-constexpr const char* kTeachTriggers[] = {"teach1", "teach2", "teach3"};
 
 void ShowAll(const std::vector<sk::Ref<sk::GameObject>>& group, bool on) {
     for (const auto& o : group)
@@ -76,7 +74,8 @@ void TrainingManager::CanShoot(bool isActive) {
 
 void TrainingManager::Tutorials(int num) {
     if (const char* text = StepText(num); text && tutText) tutText->text = text;
-    if (num >= -4 && num <= -2 && tutoAnim) tutoAnim->SetTrigger(kTeachTriggers[num + 4]);
+    if (num >= -4 && num <= -2 && tutoAnim)
+        tutoAnim->SetTrigger(how_to_anim::kTeach[static_cast<size_t>(num + 4)]);
     switch (num) {
         case -4:
             if (howToShoot) howToShoot->SetActive(true);

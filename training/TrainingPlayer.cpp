@@ -3,6 +3,7 @@
 #include "platform/animation/AnimationEvent.hpp"
 #include "platform/animation/Animator.hpp"
 #include "platform/core/World.hpp"
+#include "training/TrainingAnimParams.hpp"
 #include "training/TrainingBall.hpp"
 #include "training/TrainingManager.hpp"
 
@@ -17,7 +18,7 @@ void TrainingPlayer::OnAnimationEvent(const sk::AnimationEvent& e) {
 
 void TrainingPlayer::Shoot(float power, float xDir, float yDir) {
     if (shooterCenter) transform().SetRotation(shooterCenter->transform().rotation());
-    if (anim) anim->SetTrigger("Shoot");
+    if (anim) anim->SetTrigger(training_anim::kShoot);
     trainingBall = sk::FindObjectOfType<TrainingBall>();
     if (trainingBall) trainingBall->Shoot(power, xDir, yDir);
 }
@@ -29,9 +30,9 @@ void TrainingPlayer::AnimatorTimingForce() {
 
 void TrainingPlayer::AnotherShoot() {
     if (shootsDone) return;
-    if (anim) anim->SetBool("isLeftFoot", isLeftFoot);
+    if (anim) anim->SetBool(training_anim::kIsLeftFoot, isLeftFoot);
     const sk::Ref<sk::GameObject>& spot = isLeftFoot ? shooterCenterL : shooterCenter;
     if (spot) transform().SetPosition(spot->transform().position());
     if (shooterCenter) transform().SetRotation(shooterCenter->transform().rotation());
-    if (anim) anim->SetTrigger("Tra");
+    if (anim) anim->SetTrigger(training_anim::kTra);
 }

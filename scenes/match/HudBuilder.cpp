@@ -8,6 +8,7 @@
 #include "match/MatchAwake.hpp"
 #include "match/MatchScript.hpp"
 #include "match/ScoreManager.hpp"
+#include "match/ShotScreen.hpp"
 #include "mechanics/KeeperButs.hpp"
 #include "mechanics/PowerButton.hpp"
 #include "platform/animation/Animator.hpp"
@@ -41,46 +42,6 @@ std::shared_ptr<sk::AnimatorController> FadeController() {
     controller->AddTransition(layer, "Clear", HudFade::kDarkState).If(hud_ui::kFadeBool);
     controller->AddTransition(layer, HudFade::kDarkState, "Clear").IfNot(hud_ui::kFadeBool);
     return controller;
-}
-
-// The power button reads aiming on the screen-wide catcher and drives the bar;
-// the bands beside the bar span the power thresholds and lend it their colours.
-void WireShooter(GameObject& root, HudIO& hud) {
-    hud.shooterCanvas = sk::ScreenObject(root, hud_ui::kShooter);
-    auto& power = sk::ScreenObject(root, hud_ui::kPowerButton).AddComponent<PowerButton>();
-    power.redcol = sk::ScreenComponent<sk::Image>(root, hud_ui::kBandRed).color;
-    power.greenCol = sk::ScreenComponent<sk::Image>(root, hud_ui::kBandGreen).color;
-    power.yelCol = sk::ScreenComponent<sk::Image>(root, hud_ui::kBandYellow).color;
-    power.isTra = false;
-    hud.powerButton = power;
-
-    power.powerSlider = sk::ScreenObject(root, hud_ui::kPowerSlider);
-    auto& slider = sk::ScreenComponent<sk::Slider>(root, hud_ui::kPowerSlider);
-    slider.SetMinValue(PowerButton::kRestPower);
-    slider.SetMaxValue(PowerButton::kMaxShown);
-    slider.SetValueWithoutNotify(PowerButton::kRestPower);
-    power.powerSliderValue = slider;
-    power.fillColor = sk::ScreenComponent<sk::Image>(root, hud_ui::kPowerFill);
-
-    const float range = PowerButton::kMaxShown - PowerButton::kRestPower;
-    struct Band {
-        const std::string& path;
-        float from, to;
-    };
-    const Band bands[] = {
-        {hud_ui::kBandYellow, PowerButton::kRestPower, PowerButton::kYellowBelow},
-        {hud_ui::kBandGreen, PowerButton::kYellowBelow, PowerButton::kRedAbove},
-        {hud_ui::kBandRed, PowerButton::kRedAbove, PowerButton::kMaxShown},
-    };
-    for (const Band& b : bands) {
-        auto& rt = sk::ScreenComponent<sk::RectTransform>(root, b.path);
-        rt.anchorMin.y = (b.from - PowerButton::kRestPower) / range;
-        rt.anchorMax.y = (b.to - PowerButton::kRestPower) / range;
-    }
-
-    auto& shows = sk::ScreenObject(root, hud_ui::kShootHint).AddComponent<ShootHint>();
-    shows.power = power;
-    shows.plate = sk::ScreenObject(root, hud_ui::kShootHintPlate);
 }
 
 // The KeeperButs reads taps on the goal's three side areas while the keeping
@@ -155,15 +116,55 @@ void WireMatchEnd(GameObject& root, HudIO& hud) {
 
 }  // namespace
 
+PowerButton& WireShotControls(GameObject& root, HudIO& hud, bool isTra) {
+    hud.shooterCanvas = sk::ScreenObject(root, shot_ui::kShooter);
+    auto& power = sk::ScreenObject(root, shot_ui::kPowerButton).AddComponent<PowerButton>();
+    power.redcol = sk::ScreenComponent<sk::Image>(root, shot_ui::kBandRed).color;
+    power.greenCol = sk::ScreenComponent<sk::Image>(root, shot_ui::kBandGreen).color;
+    power.yelCol = sk::ScreenComponent<sk::Image>(root, shot_ui::kBandYellow).color;
+    power.isTra = isTra;
+    hud.powerButton = power;
+
+    power.powerSlider = sk::ScreenObject(root, shot_ui::kPowerSlider);
+    auto& slider = sk::ScreenComponent<sk::Slider>(root, shot_ui::kPowerSlider);
+    slider.SetMinValue(PowerButton::kRestPower);
+    slider.SetMaxValue(PowerButton::kMaxShown);
+    slider.SetValueWithoutNotify(PowerButton::kRestPower);
+    power.powerSliderValue = slider;
+    power.fillColor = sk::ScreenComponent<sk::Image>(root, shot_ui::kPowerFill);
+
+    const float range = PowerButton::kMaxShown - PowerButton::kRestPower;
+    struct Band {
+        const std::string& path;
+        float from, to;
+    };
+    const Band bands[] = {
+        {shot_ui::kBandYellow, PowerButton::kRestPower, PowerButton::kYellowBelow},
+        {shot_ui::kBandGreen, PowerButton::kYellowBelow, PowerButton::kRedAbove},
+        {shot_ui::kBandRed, PowerButton::kRedAbove, PowerButton::kMaxShown},
+    };
+    for (const Band& b : bands) {
+        auto& rt = sk::ScreenComponent<sk::RectTransform>(root, b.path);
+        rt.anchorMin.y = (b.from - PowerButton::kRestPower) / range;
+        rt.anchorMax.y = (b.to - PowerButton::kRestPower) / range;
+    }
+
+    auto& shows = sk::ScreenObject(root, shot_ui::kShootHint).AddComponent<ShootHint>();
+    shows.power = power;
+    shows.plate = sk::ScreenObject(root, shot_ui::kShootHintPlate);
+    return power;
+}
+
 HudIO& BuildMatchHud(sk::World& world, const sk::ScreenLibrary& screens, MatchScript* director) {
     world.BeginBuild();
     sk::Canvas& canvas = sk::CreateCanvas(world, "HUD", 10);
     GameObject& root = canvas.gameObject();
     auto& animator = root.AddComponent<sk::Animator>(FadeController());
     auto& hud = root.AddComponent<HudIO>();
+    screens.Build(shot_ui::screen, root);
     screens.Build(hud_ui::screen, root);
 
-    WireShooter(root, hud);
+    WireShotControls(root, hud, false);
     WireKeeper(root, hud, director);
     WireScores(root, hud);
     hud.timeOut = sk::ScreenObject(root, hud_ui::kTimeOut);

@@ -1,5 +1,8 @@
 #include "scenes/match/MatchSound.hpp"
 
+#include <sys/resource.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <atomic>
 #include <deque>
@@ -37,7 +40,9 @@ constexpr float kAnnouncerEntrySeconds = 1.1f;
 // the threads start together when Start is called, so the game thread only
 // ever pays for starting one thread (starting one per clip while the first
 // ones already run costs the scene build tens of milliseconds on a busy
-// machine).
+// machine). Half the processors at most, at a low priority: the game thread
+// and the software renderer's threads come first, and a clip is wanted
+// seconds after the scene starts, not at once.
 class ClipWorks {
   public:
     ClipSlot Add(std::function<sk::AudioClipPtr()> make) {
@@ -46,9 +51,14 @@ class ClipWorks {
     }
     void Start() {
         launcher_ = std::thread([this] {
-            const unsigned threads = std::clamp(std::thread::hardware_concurrency(), 2u, 8u) - 1;
+            const unsigned threads = std::clamp(std::thread::hardware_concurrency() / 2, 1u, 4u);
             std::vector<std::thread> workers;
-            for (unsigned i = 0; i < threads; ++i) workers.emplace_back([this] { Work(); });
+            for (unsigned i = 0; i < threads; ++i)
+                workers.emplace_back([this] {
+                    // On Linux a nice value belongs to the thread, not the process.
+                    setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), kWorkerNice);
+                    Work();
+                });
             for (std::thread& w : workers) w.join();
         });
     }
@@ -65,7 +75,8 @@ class ClipWorks {
         for (size_t i = next_++; i < jobs_.size(); i = next_++)
             jobs_[i].done.set_value(jobs_[i].make());
     }
-    std::deque<Job> jobs_;  // stable addresses while the workers read them
+    static constexpr int kWorkerNice = 10;  // of -20 (first) to 19 (last)
+    std::deque<Job> jobs_;                  // stable addresses while the workers read them
     std::atomic<size_t> next_{0};
     std::thread launcher_;
 };

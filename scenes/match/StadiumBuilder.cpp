@@ -106,12 +106,18 @@ void BuildSun(sk::GameObject& root) {
 
 }  // namespace
 
+const std::shared_ptr<sk::Texture>& PitchTextures::Get(int look) {
+    auto& t = made_.at(static_cast<size_t>(look));
+    if (!t) {
+        t = sk::MakePitchTexture(PitchLookFor(look));
+        t->anisotropic = false;  // see MakeStadiumAssets
+    }
+    return t;
+}
+
 StadiumAssets MakeStadiumAssets(GameContent& content) {
     StadiumAssets a;
-    for (int k = 0; k < kPitchLookCount; ++k) {
-        a.pitch[k] = sk::MakePitchTexture(PitchLookFor(k));
-        a.surround[k] = MakeSurroundTexture(k);
-    }
+    for (int k = 0; k < kPitchLookCount; ++k) a.surround[k] = MakeSurroundTexture(k);
     for (int d = 0; d < sk::kBallDesigns; ++d) a.balls[d] = sk::MakeBallTexture(d);
     for (const TeamsScriptable& team : content.teams.records)
         a.flags.push_back(team.flagImage.MakeTexture());
@@ -126,8 +132,7 @@ StadiumAssets MakeStadiumAssets(GameContent& content) {
                                      {0.3f, 0.95f, 0.45f, 1.f}, 512, 200);
     // The software renderer pays for anisotropic filtering on every pixel it
     // shades; the pitch stays readable with plain mipmaps at broadcast angles.
-    for (auto* set : {&a.pitch, &a.surround})
-        for (auto& t : *set) t->anisotropic = false;
+    for (auto& t : a.surround) t->anisotropic = false;
     for (auto& t : a.flags) t->anisotropic = false;
     for (auto* t : {&a.neutralFlag, &a.supporters, &a.adBoards, &a.screenKick, &a.screenIdle})
         (*t)->anisotropic = false;
@@ -149,10 +154,11 @@ StadiumObjects BuildStadium(sk::World& world, const GameContent& content,
     sk::GameObject& root = world.Create("Stadium");
     auto& looks = root.AddComponent<MatchMaterials>();
     for (int k = 0; k < kPitchLookCount; ++k) {
-        looks.grassMats[k] = Matte("Pitch" + std::to_string(k), assets.pitch[k]);
+        looks.grassMats[k] = Matte("Pitch" + std::to_string(k));
         looks.grassMats[k + MatchMaterials::kPitchLooks] =
             Matte("Surround" + std::to_string(k), assets.surround[k]);
     }
+    looks.pitchTexture = [pitch = assets.pitch](int look) { return pitch->Get(look); };
     for (int d = 0; d < sk::kBallDesigns; ++d) looks.ballTextures[d] = assets.balls[d];
     looks.ballMat = std::move(ballMaterial);
     BuildPitch(root, looks);

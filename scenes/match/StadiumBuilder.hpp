@@ -20,12 +20,22 @@ namespace scenes {
 
 class GameContent;
 
+// The playing surface's looks, each drawn the first time a match shows it:
+// they are large (1088x1680) and a match shows one of the three.
+class PitchTextures {
+  public:
+    const std::shared_ptr<sk::Texture>& Get(int look);
+
+  private:
+    std::array<std::shared_ptr<sk::Texture>, kPitchLookCount> made_;
+};
+
 // What the stadium is made of that lasts the run: the textures (pitch looks,
 // ball designs, team flags, supporters, boards) and the flag templates. Made
 // once, when the match scene is registered; each match builds fresh
 // materials over them, so nothing one match picks is seen by the next.
 struct StadiumAssets {
-    std::array<std::shared_ptr<sk::Texture>, kPitchLookCount> pitch;
+    std::shared_ptr<PitchTextures> pitch = std::make_shared<PitchTextures>();
     std::array<std::shared_ptr<sk::Texture>, kPitchLookCount> surround;
     std::array<std::shared_ptr<sk::Texture>, sk::kBallDesigns> balls;
     std::vector<std::shared_ptr<sk::Texture>> flags;  // by team number

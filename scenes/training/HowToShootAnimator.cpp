@@ -6,6 +6,8 @@
 #include "platform/animation/ClipBuilder.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/ui/Image.hpp"
+#include "training/TrainingAnimParams.hpp"
+#include "training/TrainingScreen.hpp"
 
 namespace scenes {
 namespace {
@@ -20,11 +22,12 @@ constexpr float kGreenMiddle =
     ((PowerButton::kYellowBelow + PowerButton::kRedAbove) * 0.5f - PowerButton::kRestPower) /
     (PowerButton::kMaxShown - PowerButton::kRestPower);
 
-std::string Dim(int step) {
-    return "Step" + std::to_string(step) + "/Dim";
+const std::string& Dim(int step) {
+    return training_ui::kStepDims[static_cast<size_t>(step - 1)];
 }
-std::string Fill(int step) {
-    return "Step" + std::to_string(step) + "/Bar/Area/Fill";
+// Steps 2 and 3 have a bar.
+const std::string& Fill(int step) {
+    return training_ui::kStepFills[static_cast<size_t>(step - 2)];
 }
 
 // Every step's cover: clear for the one taught, dark for the others.
@@ -33,8 +36,8 @@ void Covers(sk::ClipBuilder& clip, int taught) {
 }
 
 std::shared_ptr<sk::AnimatorController> Build() {
-    auto c = std::make_shared<sk::AnimatorController>("HowToShoot");
-    for (const char* t : {"teach1", "teach2", "teach3"}) c->AddTrigger(t);
+    auto c = std::make_shared<sk::AnimatorController>(how_to_anim::params.controller());
+    how_to_anim::params.AddTo(*c);
     c->AddProperty(
         kAlpha,
         [](sk::GameObject& o) {
@@ -85,10 +88,11 @@ std::shared_ptr<sk::AnimatorController> Build() {
     release.Float(Fill(3), kFill, stop + 1.2f, kGreenMiddle);
     c->AddState(base, "Teach3", release.Build());
 
-    const std::pair<const char*, const char*> moves[] = {
-        {"teach1", "Teach1"}, {"teach2", "Teach2"}, {"teach3", "Teach3"}};
-    for (const auto& [trigger, state] : moves)
-        c->AddAnyStateTransition(base, state).If(trigger).CanTransitionToSelf(false);
+    const char* const states[] = {"Teach1", "Teach2", "Teach3"};
+    for (size_t i = 0; i < how_to_anim::kTeach.size(); ++i)
+        c->AddAnyStateTransition(base, states[i])
+            .If(how_to_anim::kTeach[i])
+            .CanTransitionToSelf(false);
     return c;
 }
 

@@ -6,9 +6,9 @@
 
 namespace scenes {
 
-// The tutorial illustration's controller, on the "HowToShoot" panel whose
-// children "Step1".."Step3" each hold a "Dim" cover and, for the last two,
-// a miniature power bar "Bar/Area/Fill". Triggers "teach1".."teach3" show
+// The tutorial illustration's controller, on training.json's "HowToShoot"
+// panel, keying each step's cover and the two miniature power bars
+// (training_ui's kStepDims and kStepFills). Its triggers (how_to_anim) show
 // one step each, the others dimmed: step 1 steady, step 2 the bar filling
 // through every band again and again, step 3 the bar stopping in the green.
 std::shared_ptr<const sk::AnimatorController> HowToShootAnimatorController();

@@ -11,10 +11,12 @@
 #include "platform/ui/Slider.hpp"
 #include "platform/ui/UiDriver.hpp"
 #include "scenes/match/GoalBuilder.hpp"
+#include "scenes/training/TrainingHud.hpp"
 #include "state/Scene.hpp"
 #include "training/TrainingBall.hpp"
 #include "training/TrainingLobut.hpp"
 #include "training/TrainingManager.hpp"
+#include "training/TrainingScreen.hpp"
 
 namespace {
 
@@ -27,13 +29,6 @@ constexpr float kReleaseLow = 6.55f, kReleaseHigh = 6.8f;
 // and the aim tried again.
 constexpr int kAimPatienceFrames = 12;
 constexpr int kClickFrames = 2;  // a UiDriver click lands over two frames
-
-std::string PathOf(const sk::GameObject& o) {
-    std::string path = o.name;
-    for (const sk::Transform* t = o.transform().parent(); t; t = t->parent())
-        path = t->gameObject().name + "/" + path;
-    return path;
-}
 
 }  // namespace
 
@@ -105,8 +100,8 @@ void TrainingBot::PressNext(TrainingManager& manager) {
     }
     reading_ += sk::Time::deltaTime;
     if (reading_ < kReadSeconds) return;
-    const sk::GameObject* next = manager.tutoGroup.front()->Find("NextButton");
-    if (!next || !sk::UiDriver(*gameObject().world()).Click(PathOf(*next))) return;
+    const std::string next = std::string(scenes::kTrainingHudRoot) + "/" + training_ui::kNextButton;
+    if (!sk::UiDriver(*gameObject().world()).Click(next)) return;
     step_ = Step::Clicking;
     stepFrames_ = 0;
     if (manager.tutoNum == TrainingManager::kDoneStep) left_ = true;

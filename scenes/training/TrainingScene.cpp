@@ -103,7 +103,7 @@ void BuildSound(sk::World& world, const TrainingTemplates& t) {
     world.EndBuild();
 }
 
-void BuildTraining(sk::World& world, const TrainingTemplates& t) {
+void BuildTraining(sk::World& world, const GameContent& content, const TrainingTemplates& t) {
     BuildTrainingGround(world, t.ground);
     BuildPitchGround(world);
     const GoalObjects goal = BuildGoal(world);
@@ -138,7 +138,7 @@ void BuildTraining(sk::World& world, const TrainingTemplates& t) {
     player.shooterCenterL = centreL;
     manager.shooter1 = kicker;
 
-    BuildTrainingHud(world, manager);
+    BuildTrainingHud(world, content.screens, manager);
     world.EndBuild();
 }
 
@@ -147,7 +147,7 @@ void BuildTraining(sk::World& world, const TrainingTemplates& t) {
 sk::World::SceneBuilder TrainingSceneBuilder(GameContent& content) {
     auto templates = std::make_shared<std::shared_ptr<TrainingTemplates>>();
     return [&content, templates](sk::World& world) {
-        BuildTraining(world, Templates(content, *templates));
+        BuildTraining(world, content, Templates(content, *templates));
     };
 }
 

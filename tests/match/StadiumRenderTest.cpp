@@ -2,16 +2,19 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <memory>
 #include <string>
 
 #include "match/CameraController.hpp"
 #include "match/FramePixels.hpp"
+#include "match/MatchMaterials.hpp"
 #include "match/StadiumFixture.hpp"
 #include "match/TribunManager.hpp"
 #include "platform/animation/Animator.hpp"
 #include "platform/animation/HumanoidRig.hpp"
+#include "platform/core/Random.hpp"
 #include "platform/core/Screen.hpp"
 #include "platform/render/Camera.hpp"
 #include "platform/render/Mesh.hpp"
@@ -243,6 +246,31 @@ TEST_F(StadiumRenderTest, BroadcastViews) {
     cams.EndMatch();
     Run(3.f);
     EXPECT_GT(lowerHalfGrass(*Frame("match_end")), 0.85f) << "match_end";
+}
+
+// The pitch looks are large textures: a match draws the one it picks when it
+// starts and never the other two, and the picked look covers every piece of
+// the playing surface.
+TEST(StadiumPitchLooks, OnlyThePickedLookIsDrawnAndShown) {
+    for (uint64_t seed : {1u, 2u, 3u, 4u}) {
+        sk::Random::Seed(seed);
+        const scenes::StadiumAssets assets = scenes::MakeStadiumAssets(StadiumFixture::Content());
+        sk::World world;
+        const scenes::StadiumObjects stadium = scenes::BuildStadium(
+            world, StadiumFixture::Content(), assets, std::make_shared<sk::Material>("Ball"));
+        world.Step(1.f / 60.f);
+        const MatchMaterials& looks = *stadium.matchMaterials;
+        for (int k = 0; k < MatchMaterials::kPitchLooks; ++k)
+            EXPECT_EQ(looks.grassMats[k]->mainTexture != nullptr, k == looks.selectedMat)
+                << "seed " << seed << " look " << k;
+        ASSERT_FALSE(looks.grassGroup1.empty());
+        for (const auto& piece : looks.grassGroup1) {
+            const sk::Material* m = piece->MaterialFor(0);
+            ASSERT_NE(m, nullptr);
+            EXPECT_NE(m->mainTexture, nullptr) << "seed " << seed;
+            EXPECT_EQ(m, looks.grassMats[looks.selectedMat].get()) << "seed " << seed;
+        }
+    }
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "platform/animation/AnimatorController.hpp"
 #include "platform/animation/AnimatorParams.hpp"
 #include "platform/core/ChildNames.hpp"
+#include "training/TrainingManager.hpp"
 
 namespace {
 
@@ -29,10 +30,21 @@ class SceneNames : public MatchSceneTest {
 
 // Every trigger a behaviour sets and every bool it reads or writes, as
 // declared beside it, is a parameter of that type of the controller the
-// played match scene really gives the animator (shooters, keepers, cameras,
-// the HUD). The names of the screens are checked when the content loads.
+// played match scene or the training ground really gives the animator
+// (shooters, keepers, cameras, the HUD; the training kicker and the
+// tutorial's illustration). The names of the screens are checked when the
+// content loads.
 TEST_F(SceneNames, EveryDeclaredAnimatorParameterIsInTheControllerTheMatchUses) {
     ASSERT_FALSE(sk::AnimatorParams::All().empty());
+    OpenWorld();
+    world->LoadScene(SceneIndex(Scene::Training));
+    world->Step(kFrame);
+    world->Step(kFrame);
+    // The illustration shows from the tutorial's first aiming step on.
+    auto* training = sk::FindObjectOfType<TrainingManager>();
+    ASSERT_NE(training, nullptr);
+    training->NextBut();
+    Collect();
     StartMatch(3, 7, 11);
     // The shooters' animators appear with the first kick.
     EXPECT_TRUE(RunUntil(
@@ -43,7 +55,8 @@ TEST_F(SceneNames, EveryDeclaredAnimatorParameterIsInTheControllerTheMatchUses) 
         60 * 60 * 3));
     for (const sk::AnimatorParams* p : sk::AnimatorParams::All()) {
         const auto it = seen.find(p->controller());
-        ASSERT_NE(it, seen.end()) << "no animator of the match plays \"" << p->controller() << "\"";
+        ASSERT_NE(it, seen.end()) << "no animator of the scenes plays \"" << p->controller()
+                                  << "\"";
         EXPECT_EQ(p->Check(*it->second), "");
     }
 }

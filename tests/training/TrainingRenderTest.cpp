@@ -14,8 +14,10 @@
 #include "platform/ui/Canvas.hpp"
 #include "platform/ui/RectTransform.hpp"
 #include "platform/ui/UiDriver.hpp"
+#include "scenes/training/TrainingHud.hpp"
 #include "training/TrainingLobut.hpp"
 #include "training/TrainingSceneFixture.hpp"
+#include "training/TrainingScreen.hpp"
 
 namespace {
 
@@ -66,6 +68,9 @@ class TrainingRender : public TrainingSceneTest {
         return {sk::UiDriver::CanvasToScreen(canvas, r.min()),
                 sk::UiDriver::CanvasToScreen(canvas, r.max())};
     }
+    static std::string Path(const std::string& inHud) {
+        return std::string(scenes::kTrainingHudRoot) + "/" + inHud;
+    }
     static float MeanLuminance(const sk::Texture& frame, const Box& b) {
         float sum = 0.f;
         int n = 0;
@@ -89,14 +94,17 @@ TEST_F(TrainingRender, ATutorialStepAndATargetBeingHit) {
         ASSERT_TRUE(RunUntil([&] { return manager->tutoNum == -3; }, 60 * 10));
         Frames(30);
         auto frame = Frame("training_tutorial");
-        const std::string steps = "TrainingHUD/HowToShoot/Step";
-        const float mark = MeanLuminance(*frame, ScreenBox(steps + "1/Picture"));
-        const float hold = MeanLuminance(*frame, ScreenBox(steps + "2/Picture"));
-        const float release = MeanLuminance(*frame, ScreenBox(steps + "3/Picture"));
+        // Each step's cover spans the step.
+        const auto step = [&](const std::string& below) {
+            return ScreenBox(Path(training_ui::kHowToShoot + "/" + below));
+        };
+        const float mark = MeanLuminance(*frame, step(training_ui::kStepDims[0]));
+        const float hold = MeanLuminance(*frame, step(training_ui::kStepDims[1]));
+        const float release = MeanLuminance(*frame, step(training_ui::kStepDims[2]));
         EXPECT_GT(hold, 1.6f * mark) << "the step taught stands out";
         EXPECT_GT(hold, 1.6f * release);
         // The filling bar shows yellow at its foot and nothing at its head yet.
-        const Box bar = ScreenBox(steps + "2/Bar/Area");
+        const Box bar = step(training_ui::kStepFills[0]);
         const float h = bar.max.y - bar.min.y;
         const auto yellow = [&](int x, int y) {
             return Difference(frame->GetPixel(x, y), {0.98f, 0.84f, 0.2f, 1.f}) < 0.12f;
@@ -108,7 +116,7 @@ TEST_F(TrainingRender, ATutorialStepAndATargetBeingHit) {
                         int(bar.max.y), yellow),
                   0.1f);
         // The step's words in white on the dark card.
-        const Box text = ScreenBox("TrainingHUD/Tutorial/Text");
+        const Box text = ScreenBox(Path(training_ui::kTutorialText));
         EXPECT_GT(Share(*frame, int(text.min.x), int(text.min.y), int(text.max.x), int(text.max.y),
                         [&](int x, int y) { return Luminance(frame->GetPixel(x, y)) > 0.85f; }),
                   0.02f);
