@@ -125,7 +125,7 @@ void BM_PlayedMatch(benchmark::State& state) {
     const auto window = OpenBenchWindow(state);
     if (!window) return;
     uint64_t seed = 5;
-    double longest = 0.;
+    double longest = 0., longestAt = 0.;  // ms, and its frame's start in match seconds
     std::map<std::string, std::vector<double>> frames;
     for (auto _ : state) {
         BotMatch m(seed++, 3);
@@ -140,13 +140,18 @@ void BM_PlayedMatch(benchmark::State& state) {
             const double ms =
                 std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0)
                     .count();
-            longest = std::max(longest, ms);
+            if (ms > longest) {
+                longest = ms;
+                longestAt = frame * kBenchFrame;
+            }
             frames[ViewKind(sk::Camera::main())].push_back(ms);
         }
         state.SetIterationTime(
             std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     }
     state.counters["longest_ms"] = longest;
+    // 0 is the match's first frame: the textures' upload and the shaders' compile.
+    state.counters["longest_at_s"] = longestAt;
     size_t count = 0;
     for (const auto& [kind, ms] : frames) {
         state.counters[kind + "_ms"] = Median(ms);
