@@ -66,10 +66,10 @@ void Burst(sk::GameObject& target) {
     p.spreadAngle = 70.f;
     p.lifetimeMin = 0.6f;
     p.lifetimeMax = 1.2f;
-    p.speedMin = 1.5f;
-    p.speedMax = 4.f;
-    p.sizeMin = 0.09f;
-    p.sizeMax = 0.2f;
+    p.speedMin = 2.5f;
+    p.speedMax = 5.f;
+    p.sizeMin = 0.14f;
+    p.sizeMax = 0.28f;
     p.startColors = {kGreen, Color::White(), {1.f, 0.9f, 0.3f, 1.f}};
     p.gravity = {0.f, -4.f, 0.f};
     p.drag = 1.5f;

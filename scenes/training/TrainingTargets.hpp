@@ -19,7 +19,8 @@ namespace scenes {
 struct TargetLayout {
     static constexpr float kTargetZ = 10.8f;  // m, just in front of the goal line
     static constexpr float kRadius = 0.5f;    // m
-    static constexpr sk::Vector2 kCentres[] = {{-2.1f, 1.55f}, {2.2f, 0.65f}, {1.9f, 1.75f}};
+    // Clear of the kicker, who stands in front of the left half of the goal in the kick view.
+    static constexpr sk::Vector2 kCentres[] = {{2.f, 1.5f}, {-2.7f, 0.6f}, {0.8f, 1.8f}};
     static constexpr int kCount = 3;
 };
 

@@ -126,7 +126,7 @@ TEST_F(TrainingRender, ATutorialStepAndATargetBeingHit) {
         TrainingLobut* first = sk::FindObjectOfType<TrainingLobut>();
         ASSERT_NE(first, nullptr);
         ASSERT_TRUE(RunUntil([&] { return first->lobutMat->color() == first->green; }, 60 * 60));
-        Frames(8);  // the sparks fly
+        Frames(12);  // the sparks fly
         auto frame = Frame("training_target_hit");
         const sk::Camera& camera = *manager->swipeTrail->shootCam;
         const sk::Vector3 c = camera.WorldToScreenPoint(first->transform().position());
