@@ -24,6 +24,7 @@
 #include "platform/ui/Slider.hpp"
 #include "platform/ui/Text.hpp"
 #include "scenes/match/HudFade.hpp"
+#include "scenes/match/HudSprites.hpp"
 #include "scenes/match/MatchLayers.hpp"
 #include "scenes/match/ShootHint.hpp"
 
@@ -65,6 +66,9 @@ void WireScores(GameObject& root, HudIO& hud) {
     score.team2ScoreText = sk::ScreenComponent<sk::Text>(root, hud_ui::kScore2);
     for (int i = 0; i < ScoreManager::kMarkers; ++i)
         score.goalIcon[i] = sk::ScreenComponent<sk::Image>(root, hud_ui::kKickMarkers[i]);
+    score.pendingSprite = RingSprite();
+    score.goalSprite = DiscSprite();
+    score.missSprite = CrossSprite();
 
     GameObject& uiObj = sk::ScreenObject(root, hud_ui::kUiObj);
     hud.uiObj = uiObj;
