@@ -11,6 +11,10 @@
 namespace {
 const sk::Color kGoalColour{0.16f, 0.78f, 0.25f, 1.f};
 const sk::Color kMissColour{0.86f, 0.15f, 0.15f, 1.f};
+
+void SetShape(sk::Image& icon, const sk::Sprite& shape) {
+    if (!shape.empty()) icon.sprite = shape;
+}
 }  // namespace
 
 void ScoreManager::Start() {
@@ -50,8 +54,10 @@ void ScoreManager::GiveColourstoBalls(int shootNumber, bool isGoal, bool whichTe
     }
     if (isGoal) (whichTeam ? team1Score : team2Score) += 1;
     if (shootNumber >= 0 && shootNumber < kMarkers)
-        if (sk::Image* icon = goalIcon[shootNumber].get())
+        if (sk::Image* icon = goalIcon[shootNumber].get()) {
             icon->color = isGoal ? kGoalColour : kMissColour;
+            SetShape(*icon, isGoal ? goalSprite : missSprite);
+        }
     CalculateResult(totalShoot, team1Score, team2Score);
 }
 
@@ -64,7 +70,10 @@ void ScoreManager::CalculateResult(int total, int t1, int t2) {
 
 void ScoreManager::WhitenMarkers() {
     for (auto& icon : goalIcon)
-        if (icon) icon->color = sk::Color::White();
+        if (icon) {
+            icon->color = sk::Color::White();
+            SetShape(*icon, pendingSprite);
+        }
 }
 
 void ScoreManager::Update() {

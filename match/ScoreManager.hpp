@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "platform/core/Behaviour.hpp"
+#include "platform/ui/Sprite.hpp"
 
 namespace sk {
 class Image;
@@ -11,7 +12,7 @@ class Text;
 }  // namespace sk
 class HudIO;
 
-// The shoot-out score: counts goals, colours the ten kick markers of the
+// The shoot-out score: counts goals, marks the ten kick markers of the
 // current block of ten kicks, and declares the winner by the shoot-out rule
 // (five kicks each, then sudden death, team 1 awarded the match after 40
 // level kicks).
@@ -21,6 +22,11 @@ class ScoreManager : public sk::Behaviour {
     static constexpr int kKickCap = 40;
 
     std::array<sk::Ref<sk::Image>, kMarkers> goalIcon;  // 0-4 team 1, 5-9 team 2
+    // The markers' shapes, so a kick reads without its colour: still to come,
+    // scored, missed. An empty sprite leaves the marker's picture as it is.
+    sk::Sprite pendingSprite;
+    sk::Sprite goalSprite;
+    sk::Sprite missSprite;
     std::int32_t team1Score = 0;
     std::int32_t team2Score = 0;
     std::int32_t totalShoot = 0;

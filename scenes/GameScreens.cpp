@@ -8,6 +8,8 @@ namespace scenes {
 sk::SpriteTable GameSprites() {
     return {{"panel", PanelSprite},
             {"disc", DiscSprite},
+            {"ring", RingSprite},
+            {"cross", CrossSprite},
             {"ball", BallSprite},
             {"howto/mark", HowToMarkSprite},
             {"howto/hold", HowToHoldSprite},

@@ -7,6 +7,7 @@
 #include "match/HudScreen.hpp"
 #include "match/MatchAwake.hpp"
 #include "match/MatchScript.hpp"
+#include "match/PauseMenu.hpp"
 #include "match/ScoreManager.hpp"
 #include "match/ShotScreen.hpp"
 #include "mechanics/KeeperButs.hpp"
@@ -23,6 +24,7 @@
 #include "platform/ui/Slider.hpp"
 #include "platform/ui/Text.hpp"
 #include "scenes/match/HudFade.hpp"
+#include "scenes/match/HudSprites.hpp"
 #include "scenes/match/MatchLayers.hpp"
 #include "scenes/match/ShootHint.hpp"
 
@@ -64,6 +66,9 @@ void WireScores(GameObject& root, HudIO& hud) {
     score.team2ScoreText = sk::ScreenComponent<sk::Text>(root, hud_ui::kScore2);
     for (int i = 0; i < ScoreManager::kMarkers; ++i)
         score.goalIcon[i] = sk::ScreenComponent<sk::Image>(root, hud_ui::kKickMarkers[i]);
+    score.pendingSprite = RingSprite();
+    score.goalSprite = DiscSprite();
+    score.missSprite = CrossSprite();
 
     GameObject& uiObj = sk::ScreenObject(root, hud_ui::kUiObj);
     hud.uiObj = uiObj;
@@ -111,6 +116,21 @@ void WireMatchEnd(GameObject& root, HudIO& hud) {
     });
     sk::ScreenComponent<sk::Button>(root, hud_ui::kExitButton).onClick.AddListener([target] {
         if (target) target->ExitGame();
+    });
+}
+
+// Esc's pause panel and F1's controls; leaving is the end panel's exit.
+void WirePause(GameObject& root, HudIO& hud) {
+    auto& pause = root.AddComponent<PauseMenu>();
+    pause.hud = hud;
+    pause.pausePanel = sk::ScreenObject(root, hud_ui::kPause);
+    pause.helpPanel = sk::ScreenObject(root, hud_ui::kHelp);
+    const sk::Ref<PauseMenu> target = pause;
+    sk::ScreenComponent<sk::Button>(root, hud_ui::kResumeButton).onClick.AddListener([target] {
+        if (target) target->Resume();
+    });
+    sk::ScreenComponent<sk::Button>(root, hud_ui::kLeaveButton).onClick.AddListener([target] {
+        if (target) target->Leave();
     });
 }
 
@@ -170,6 +190,7 @@ HudIO& BuildMatchHud(sk::World& world, const sk::ScreenLibrary& screens, MatchSc
     hud.timeOut = sk::ScreenObject(root, hud_ui::kTimeOut);
     WireMatchAwake(root, hud);
     WireMatchEnd(root, hud);
+    WirePause(root, hud);
 
     auto& fadeImage = sk::ScreenComponent<sk::Image>(root, hud_ui::kFade);
     hud.fadeImage = fadeImage;

@@ -67,6 +67,31 @@ sk::Sprite DiscSprite() {
     });
 }
 
+sk::Sprite RingSprite() {
+    constexpr int kSize = 64;
+    constexpr float kRadius = kSize / 2.f - 1.f;
+    constexpr float kHalfWidth = 4.f;  // pixels: the ring's stroke is 8 of 64
+    return WhiteMask("hud/ring", kSize, [](float x, float y) {
+        const float r = std::hypot(x - kSize / 2.f, y - kSize / 2.f);
+        return Coverage(std::abs(r - (kRadius - kHalfWidth)) - kHalfWidth);
+    });
+}
+
+sk::Sprite CrossSprite() {
+    constexpr int kSize = 64;
+    constexpr float kHalfWidth = 6.f;                       // pixels: each bar is 12 of 64 wide
+    constexpr float kArm = kSize / 2.f - 3.f - kHalfWidth;  // bar half-length before its round cap
+    return WhiteMask("hud/cross", kSize, [](float x, float y) {
+        // Rotate by 45 degrees so the bars lie along the axes of (u, v).
+        const float dx = x - kSize / 2.f, dy = y - kSize / 2.f;
+        const float u = std::abs(dx + dy) * 0.70710678f, v = std::abs(dx - dy) * 0.70710678f;
+        // Distance to a segment of half-length kArm along each axis (a capsule), then the nearer.
+        const float along = std::hypot(std::max(u - kArm, 0.f), v);
+        const float across = std::hypot(std::max(v - kArm, 0.f), u);
+        return Coverage(std::min(along, across) - kHalfWidth);
+    });
+}
+
 sk::Sprite PanelSprite() {
     constexpr int kSize = 32;
     constexpr float kCorner = 12.f;  // pixels, also the slice border

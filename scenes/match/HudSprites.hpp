@@ -20,8 +20,12 @@ namespace scenes {
 sk::Sprite LibrarySprite(const std::string& name,
                          const std::function<std::shared_ptr<sk::Texture>()>& draw);
 
-// A soft-edged disc (kick markers, the timer plate).
+// A soft-edged disc (a scored kick, the timer plate).
 sk::Sprite DiscSprite();
+// A ring of the disc's size: a kick still to come.
+sk::Sprite RingSprite();
+// A diagonal cross of the disc's size: a missed kick.
+sk::Sprite CrossSprite();
 // A rounded rectangle for sliced panels and buttons: 12-unit corners at any size.
 sk::Sprite PanelSprite();
 // A football (white leather, dark patches) in colour, not tinted: the loading spinner.

@@ -56,6 +56,9 @@ class ShootOut : public SessionFixture {
                 &scores.AddChild("Marker" + std::to_string(i)).AddComponent<sk::Image>());
             score->goalIcon[i] = markers.back();
         }
+        score->pendingSprite.name = "pending";
+        score->goalSprite.name = "goal";
+        score->missSprite.name = "miss";
         world->EndBuild();
         Frames(1);
     }
@@ -114,6 +117,26 @@ TEST_F(ShootOut, LevelAfterFortyKicksGoesToTeamOneUnlessTeamTwoScoresTheLast) {
     SetUp();
     EXPECT_EQ(Play(std::string(38, 'G') + "MG"), 40);
     EXPECT_EQ(gm->matchResult, 2);
+}
+
+// A kick's outcome reads by shape too, for players who cannot tell the colours apart.
+TEST_F(ShootOut, MarkersShowGoalAndMissByShapeAndClearToPending) {
+    Play("GMMGGGMMG");
+    Kick('G');  // the tenth: 3-3, not decided; the markers clear on the next frame
+    struct Expect {
+        int marker;
+        const char* shape;
+    };
+    const Expect shown[] = {{0, "goal"}, {5, "miss"}, {1, "miss"}, {6, "goal"}, {2, "goal"},
+                            {7, "goal"}, {3, "miss"}, {8, "miss"}, {4, "goal"}, {9, "goal"}};
+    ASSERT_EQ(gm->matchResult, 0);
+    for (const Expect& e : shown) EXPECT_EQ(markers[e.marker]->sprite.name, e.shape) << e.marker;
+    Frames(1);
+    for (int i = 0; i < ScoreManager::kMarkers; ++i)
+        EXPECT_EQ(markers[i]->sprite.name, "pending") << i;
+    Kick('M');
+    EXPECT_EQ(markers[0]->sprite.name, "miss");
+    EXPECT_EQ(markers[5]->sprite.name, "pending");
 }
 
 TEST_F(ShootOut, LaterBlocksReuseTheTenMarkers) {
