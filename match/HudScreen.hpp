@@ -65,6 +65,11 @@ inline const std::string kResult = screen.Declare("MatchEnd/Card/Result");
 inline const std::string kNextButton = screen.Declare("MatchEnd/Card/NextButton");
 inline const std::string kExitButton = screen.Declare("MatchEnd/Card/ExitButton");
 
+inline const std::string kPause = screen.Declare("Pause");
+inline const std::string kResumeButton = screen.Declare("Pause/Card/ResumeButton");
+inline const std::string kLeaveButton = screen.Declare("Pause/Card/LeaveButton");
+inline const std::string kHelp = screen.Declare("Help");
+
 inline const std::string kFade = screen.Declare("Fade");
 inline const std::string kSubtitle = screen.Declare("Subtitle");
 

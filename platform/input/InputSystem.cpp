@@ -123,6 +123,9 @@ void InputSystem::HandleSdlEvent(const SDL_Event& e) {
                 case SDLK_AC_BACK:
                     PressKey(KeyCode::Escape);
                     break;
+                case SDLK_F1:
+                    PressKey(KeyCode::F1);
+                    break;
                 case SDLK_F11:
                     PressKey(KeyCode::F11);
                     break;

@@ -100,7 +100,7 @@ class InputSystem : public EngineSystem {
     Vector2 hoverPosition_{0.f};
     bool mousePresent_ = false;
     bool mouseHeld_ = false;  // as queued, ahead of the frame state
-    static constexpr int kKeyCount = 10;
+    static constexpr int kKeyCount = 11;
     std::array<bool, kKeyCount> keysQueued_{};
     std::array<bool, kKeyCount> keysDown_{};
 };

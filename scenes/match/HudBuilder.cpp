@@ -7,6 +7,7 @@
 #include "match/HudScreen.hpp"
 #include "match/MatchAwake.hpp"
 #include "match/MatchScript.hpp"
+#include "match/PauseMenu.hpp"
 #include "match/ScoreManager.hpp"
 #include "match/ShotScreen.hpp"
 #include "mechanics/KeeperButs.hpp"
@@ -118,6 +119,21 @@ void WireMatchEnd(GameObject& root, HudIO& hud) {
     });
 }
 
+// Esc's pause panel and F1's controls; leaving is the end panel's exit.
+void WirePause(GameObject& root, HudIO& hud) {
+    auto& pause = root.AddComponent<PauseMenu>();
+    pause.hud = hud;
+    pause.pausePanel = sk::ScreenObject(root, hud_ui::kPause);
+    pause.helpPanel = sk::ScreenObject(root, hud_ui::kHelp);
+    const sk::Ref<PauseMenu> target = pause;
+    sk::ScreenComponent<sk::Button>(root, hud_ui::kResumeButton).onClick.AddListener([target] {
+        if (target) target->Resume();
+    });
+    sk::ScreenComponent<sk::Button>(root, hud_ui::kLeaveButton).onClick.AddListener([target] {
+        if (target) target->Leave();
+    });
+}
+
 }  // namespace
 
 PowerButton& WireShotControls(GameObject& root, HudIO& hud, bool isTra) {
@@ -174,6 +190,7 @@ HudIO& BuildMatchHud(sk::World& world, const sk::ScreenLibrary& screens, MatchSc
     hud.timeOut = sk::ScreenObject(root, hud_ui::kTimeOut);
     WireMatchAwake(root, hud);
     WireMatchEnd(root, hud);
+    WirePause(root, hud);
 
     auto& fadeImage = sk::ScreenComponent<sk::Image>(root, hud_ui::kFade);
     hud.fadeImage = fadeImage;

@@ -62,7 +62,11 @@ class ClipWorks {
             for (std::thread& w : workers) w.join();
         });
     }
+    // At exit the clips nobody will hear are not made: the workers finish the clip in hand
+    // and take no other, so a run that ends early (a headless bot, --frames) does not wait
+    // seconds for the rest of the bank at its low priority.
     ~ClipWorks() {
+        stopping_ = true;
         if (launcher_.joinable()) launcher_.join();
     }
 
@@ -72,12 +76,13 @@ class ClipWorks {
         std::promise<sk::AudioClipPtr> done;
     };
     void Work() {
-        for (size_t i = next_++; i < jobs_.size(); i = next_++)
+        for (size_t i = next_++; i < jobs_.size() && !stopping_; i = next_++)
             jobs_[i].done.set_value(jobs_[i].make());
     }
     static constexpr int kWorkerNice = 10;  // of -20 (first) to 19 (last)
     std::deque<Job> jobs_;                  // stable addresses while the workers read them
     std::atomic<size_t> next_{0};
+    std::atomic<bool> stopping_{false};
     std::thread launcher_;
 };
 

@@ -7,6 +7,7 @@
 
 #include "match/FakeSquad.hpp"
 #include "match/HudIO.hpp"
+#include "match/PauseMenu.hpp"
 #include "match/ScoreManager.hpp"
 #include "mechanics/PowerButton.hpp"
 #include "platform/render/OffscreenGl.hpp"
@@ -147,6 +148,45 @@ TEST_F(HudRenderTest, PreMatchShootingKeepingAndEndStates) {
     for (float dx = -150.f; dx < 150.f; dx += 1.f)
         accent += Near(At(*end, result, {dx, 0.f}), hud->matchEndT->color, 0.1f);
     EXPECT_GT(accent, 20);
+    // The final score is not hidden by the panel's dim: the score board and the kick markers
+    // look as they did during the kicks.
+    for (const char* path : {"HUD/Scores/Bug/Board", "HUD/Scores/Markers/Kick1",
+                             "HUD/Scores/Markers/Kick6", "HUD/Scores/Bug/Team1Flag"}) {
+        const Vector2 at = Centre(path);
+        EXPECT_TRUE(Near(At(*end, at, {0.f, 8.f}), At(*shooting, at, {0.f, 8.f}))) << path;
+    }
+}
+
+// Esc's pause panel and F1's controls over a kick: each card dark over the pitch with
+// its words inked (the pictures land in screenshots/ for a look).
+TEST_F(HudRenderTest, PausePanelAndControlsOverlay) {
+    hud->AwakeMatch();
+    hud->ShootMode();
+    auto* pause = hud->gameObject().GetComponent<PauseMenu>();
+    ASSERT_NE(pause, nullptr);
+    pause->Pause();
+    world.Step(0.02f);
+    auto paused = Frame("hud_pause");
+    pause->Resume();
+    pause->helpPanel->SetActive(true);
+    world.Step(0.02f);
+    auto help = Frame("hud_help");
+    struct Case {
+        const sk::Texture* frame;
+        const char* card;
+        const char* words;
+    };
+    for (const Case& c : {Case{paused.get(), "HUD/Pause/Card", "HUD/Pause/Card/Hint"},
+                          Case{help.get(), "HUD/Help", "HUD/Help/Lines"}}) {
+        EXPECT_FALSE(Near(At(*c.frame, Centre(c.card), {0.f, -50.f}), kPitch)) << c.card;
+        const Vector2 words = Centre(c.words);
+        const Color plate = At(*c.frame, words, {0.f, -60.f});
+        int inked = 0;
+        for (float dx = -200.f; dx < 200.f; dx += 1.f)
+            for (float dy = -20.f; dy < 20.f; dy += 2.f)
+                inked += !Near(At(*c.frame, words, {dx, dy}), plate, 0.1f);
+        EXPECT_GT(inked, 100) << c.words;
+    }
 }
 
 }  // namespace
