@@ -148,6 +148,13 @@ TEST_F(HudRenderTest, PreMatchShootingKeepingAndEndStates) {
     for (float dx = -150.f; dx < 150.f; dx += 1.f)
         accent += Near(At(*end, result, {dx, 0.f}), hud->matchEndT->color, 0.1f);
     EXPECT_GT(accent, 20);
+    // The final score is not hidden by the panel's dim: the score board and the kick markers
+    // look as they did during the kicks.
+    for (const char* path : {"HUD/Scores/Bug/Board", "HUD/Scores/Markers/Kick1",
+                             "HUD/Scores/Markers/Kick6", "HUD/Scores/Bug/Team1Flag"}) {
+        const Vector2 at = Centre(path);
+        EXPECT_TRUE(Near(At(*end, at, {0.f, 8.f}), At(*shooting, at, {0.f, 8.f}))) << path;
+    }
 }
 
 // Esc's pause panel and F1's controls over a kick: each card dark over the pitch with
