@@ -302,8 +302,9 @@ sk::Prefab RateUsPrefab(const sk::ScreenLibrary& screens) {
         sk::Ref<sk::GameObject> self = &root;
         const std::pair<const std::string*, int> answers[] = {
             {&ratescreen::kNever, 0}, {&ratescreen::kLater, 1}, {&ratescreen::kRate, 2}};
-        for (const auto& [path, num] : answers)
-            OnClick(root, *path, [p, self, num] {
+        // Not a structured binding: clang 14 cannot capture one in a lambda.
+        for (const auto& answer : answers)
+            OnClick(root, *answer.first, [p, self, num = answer.second] {
                 if (p) p->RateButtons(num);
                 if (self) sk::Destroy(*self);
             });

@@ -82,6 +82,9 @@ int RunSaveDump(const std::filesystem::path& path, std::ostream& out, std::ostre
         case SaveReadResult::Unreadable:
             err << path.string() << " is not a readable save file: " << why << '\n';
             return 1;
+        case SaveReadResult::Failed:
+            err << path.string() << " could not be read: " << why << '\n';
+            return 1;
     }
     return 1;
 }
