@@ -2,6 +2,7 @@
 
 #include "mechanics/KickDirector.hpp"
 #include "mechanics/Triggerer.hpp"
+#include "platform/core/Time.hpp"
 #include "platform/core/World.hpp"
 #include "platform/input/Input.hpp"
 #include "platform/physics/Collider.hpp"
@@ -29,6 +30,8 @@ void KeeperButs::OnDisable() {
 void KeeperButs::Update() {
     sk::Camera* camera = cam ? cam.get() : sk::Camera::main();
     if (!camera) return;
+    // While the match is paused the pause panel covers the tap areas; the keys wait too.
+    if (sk::Time::timeScale == 0.f) return;
     if (const int side = KeySide(*camera); side >= 0) {
         SelectSide(side);
         return;

@@ -421,4 +421,22 @@ TEST_F(KeeperButsTest, KeysChooseTheSideTheScreenShowsThere) {
     }
 }
 
+// A paused match (time scale 0, the pause panel over the goal) takes no side from the keys.
+TEST_F(KeeperButsTest, KeysChooseNothingWhileTheMatchIsPaused) {
+    buts->gameObject().SetActive(true);
+    buts->SelectSide(1);
+    auto& input = world->GetSystem<sk::InputSystem>();
+    sk::Time::timeScale = 0.f;
+    for (sk::KeyCode key : {sk::KeyCode::Left, sk::KeyCode::Digit3}) {
+        input.PressKey(key);
+        Frames(1);
+        EXPECT_EQ(keeper->currentSide, 1);
+        EXPECT_TRUE(Selected(1));
+    }
+    sk::Time::timeScale = 1.f;
+    input.PressKey(sk::KeyCode::Left);
+    Frames(1);
+    EXPECT_EQ(keeper->currentSide, 0);
+}
+
 }  // namespace
