@@ -15,9 +15,6 @@ namespace hud_ui {
 inline sk::ScreenNames screen{"hud.json"};
 
 inline const std::string kKeeper = screen.Declare("Keeper");
-// Texts worded for the pointer in use ("Tap" or "Click").
-inline const std::string kKeeperHint = screen.Declare("Keeper/Hint/Text");
-inline const std::string kSwapHint = screen.Declare("MatchAwake/Hint");
 
 inline const std::string kScores = screen.Declare("Scores");
 inline const std::string kBugFlag1 = screen.Declare("Scores/Bug/Team1Flag");

@@ -36,7 +36,7 @@ void PointerWording::LateUpdate() {
     Text* text = GetComponent<Text>();
     if (!text) return;
     if (text->text != written_) source_ = text->text;
-    const bool mouse = World::Current().GetSystem<InputSystem>().mousePresent();
+    const bool mouse = World::Current().GetSystem<InputSystem>().pointerIsMouse();
     written_ = Reworded(source_, mouse);
     text->text = written_;
 }

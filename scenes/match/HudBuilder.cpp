@@ -18,7 +18,6 @@
 #include "platform/ui/Button.hpp"
 #include "platform/ui/Canvas.hpp"
 #include "platform/ui/Image.hpp"
-#include "platform/ui/PointerWording.hpp"
 #include "platform/ui/RectTransform.hpp"
 #include "platform/ui/ScreenLibrary.hpp"
 #include "platform/ui/ScreenLookup.hpp"
@@ -52,7 +51,6 @@ std::shared_ptr<sk::AnimatorController> FadeController() {
 // and camera builders.
 void WireKeeper(GameObject& root, HudIO& hud, MatchScript* director) {
     GameObject& keeper = sk::ScreenObject(root, hud_ui::kKeeper);
-    sk::ScreenObject(root, hud_ui::kKeeperHint).AddComponent<sk::PointerWording>();
     hud.keeperCanvas = keeper;
     auto& taps = keeper.AddComponent<KeeperButs>();
     taps.matchScript = director;
@@ -90,7 +88,6 @@ void WireScores(GameObject& root, HudIO& hud) {
 // names and flags are those of the score bug, the headers are the HUD's.
 void WireMatchAwake(GameObject& root, HudIO& hud) {
     GameObject& panel = sk::ScreenObject(root, hud_ui::kMatchAwake);
-    sk::ScreenObject(root, hud_ui::kSwapHint).AddComponent<sk::PointerWording>();
     hud.matchAwake = panel;
     hud.team1Image = sk::ScreenComponent<sk::Image>(root, hud_ui::kHeaderFlag1);
     hud.team2Image = sk::ScreenComponent<sk::Image>(root, hud_ui::kHeaderFlag2);

@@ -28,13 +28,13 @@ TEST(PointerWording, RewordsWholeTouchWordsForAMouseOnly) {
 
 class PointerWordingWorld : public uitest::UiTest {};
 
-TEST_F(PointerWordingWorld, FollowsTheMouseAndTextSetLater) {
+TEST_F(PointerWordingWorld, FollowsThePointerInUseAndTextSetLater) {
     sk::RectTransform& box = Box(canvas.gameObject(), "Hint", {0.f, 0.f}, {400.f, 40.f});
     auto& text = box.gameObject().AddComponent<sk::Text>();
     box.gameObject().AddComponent<sk::PointerWording>();
     text.text = "Tap two of your players";
     Frame();
-    EXPECT_EQ(text.text, "Tap two of your players") << "no mouse has reported yet";
+    EXPECT_EQ(text.text, "Tap two of your players") << "no pointer has reported yet";
     input.Move({10.f, 10.f});
     Frame();
     EXPECT_EQ(text.text, "Click two of your players");
@@ -43,6 +43,31 @@ TEST_F(PointerWordingWorld, FollowsTheMouseAndTextSetLater) {
     text.text = "Tap and Hold the screen";  // set by code later
     Frame();
     EXPECT_EQ(text.text, "Click and Hold the screen");
+    // A finger takes over on a machine with both: the authored words come back.
+    input.TouchDown(3, {20.f, 20.f});
+    Frame();
+    EXPECT_EQ(text.text, "Tap and Hold the screen");
+    input.TouchUp(3);
+    Frame();
+    EXPECT_EQ(text.text, "Tap and Hold the screen") << "the finger is still the pointer in use";
+    input.Press({30.f, 30.f});
+    input.Release();
+    Frame();
+    EXPECT_EQ(text.text, "Click and Hold the screen");
+}
+
+// A window on a machine without a touch screen words its hints for the mouse from the start.
+TEST_F(PointerWordingWorld, WithoutATouchScreenTheMouseIsAssumedBeforeAnyPointerReports) {
+    input.SetTouchScreen(false);
+    sk::RectTransform& box = Box(canvas.gameObject(), "Hint", {0.f, 0.f}, {400.f, 40.f});
+    auto& text = box.gameObject().AddComponent<sk::Text>();
+    box.gameObject().AddComponent<sk::PointerWording>();
+    text.text = "Tap a side of the goal to dive";
+    Frame();
+    EXPECT_EQ(text.text, "Click a side of the goal to dive");
+    input.TouchDown(0, {20.f, 20.f});
+    Frame();
+    EXPECT_EQ(text.text, "Tap a side of the goal to dive");
 }
 
 }  // namespace
