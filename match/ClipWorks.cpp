@@ -1,5 +1,6 @@
 #include "match/ClipWorks.hpp"
 
+#include <malloc.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -29,6 +30,7 @@ void ClipWorks::Start() {
                 Work();
             });
         for (std::thread& w : workers) w.join();
+        malloc_trim(0);
     });
 }
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <cmath>
 
 #include "platform/services/FileRead.hpp"
 
@@ -11,28 +12,41 @@ namespace sk {
 namespace {
 // A spoken line is a few hundred kilobytes; nothing the game plays is near this.
 constexpr size_t kMaxWavBytes = 64u << 20;
+
+template <typename T>
+void WholeFrames(std::vector<T>& samples, int channels) {
+    samples.resize(samples.size() - samples.size() % static_cast<size_t>(channels));
+}
 }  // namespace
 
 AudioClip::AudioClip(std::string name, std::vector<float> samples, int channels, int frequency)
     : name_(std::move(name)),
-      samples_(std::move(samples)),
+      floats_(std::move(samples)),
       channels_(std::clamp(channels, 1, 2)),
       frequency_(std::max(frequency, 1)) {
     assert(channels == channels_ && "a clip is mono or stereo");
-    samples_.resize(samples_.size() - samples_.size() % static_cast<size_t>(channels_));
+    WholeFrames(floats_, channels_);
 }
 
-AudioClip::AudioClip(std::string name, std::span<const int16_t> samples, int channels,
-                     int frequency)
-    : AudioClip(
-          std::move(name),
-          [&] {
-              std::vector<float> f(samples.size());
-              std::transform(samples.begin(), samples.end(), f.begin(),
-                             [](int16_t s) { return static_cast<float>(s) / 32768.f; });
-              return f;
-          }(),
-          channels, frequency) {}
+AudioClip::AudioClip(std::string name, std::vector<int16_t> samples, int channels, int frequency)
+    : name_(std::move(name)),
+      pcm_(std::move(samples)),
+      channels_(std::clamp(channels, 1, 2)),
+      frequency_(std::max(frequency, 1)) {
+    assert(channels == channels_ && "a clip is mono or stereo");
+    WholeFrames(pcm_, channels_);
+}
+
+int16_t AudioClip::Pcm16(float sample) {
+    const float scaled = std::nearbyint(std::clamp(sample, -1.f, 1.f) * 32768.f);
+    return static_cast<int16_t>(std::min(scaled, 32767.f));
+}
+
+std::vector<int16_t> AudioClip::ToPcm16(std::span<const float> samples) {
+    std::vector<int16_t> pcm(samples.size());
+    std::transform(samples.begin(), samples.end(), pcm.begin(), Pcm16);
+    return pcm;
+}
 
 void AudioClip::EndLoadingThread() {
     SDL_TLSCleanup();
@@ -49,7 +63,7 @@ std::shared_ptr<const AudioClip> AudioClip::LoadWav(const std::string& path) {
     if (!in || !SDL_LoadWAV_RW(in, 1, &wav, &raw, &rawBytes)) return nullptr;
     const int channels = std::min<int>(wav.channels, 2);
     SDL_AudioCVT cvt;
-    if (SDL_BuildAudioCVT(&cvt, wav.format, wav.channels, wav.freq, AUDIO_F32SYS, channels,
+    if (SDL_BuildAudioCVT(&cvt, wav.format, wav.channels, wav.freq, AUDIO_S16SYS, channels,
                           wav.freq) < 0) {
         SDL_FreeWAV(raw);
         return nullptr;
@@ -61,8 +75,8 @@ std::shared_ptr<const AudioClip> AudioClip::LoadWav(const std::string& path) {
     cvt.len = static_cast<int>(rawBytes);
     if (cvt.needed && SDL_ConvertAudio(&cvt) < 0) return nullptr;
     const size_t bytes = cvt.needed ? static_cast<size_t>(cvt.len_cvt) : rawBytes;
-    std::vector<float> samples(bytes / sizeof(float));
-    SDL_memcpy(samples.data(), buffer.data(), samples.size() * sizeof(float));
+    std::vector<int16_t> samples(bytes / sizeof(int16_t));
+    SDL_memcpy(samples.data(), buffer.data(), samples.size() * sizeof(int16_t));
     std::string name = path.substr(path.find_last_of('/') + 1);
     name = name.substr(0, name.find_last_of('.'));
     return std::make_shared<const AudioClip>(std::move(name), std::move(samples), channels,

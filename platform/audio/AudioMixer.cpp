@@ -106,7 +106,6 @@ void AudioMixer::Mix(Voice& v, const Channel& c, std::span<float> out) const {
     const float gain = c.params.mute ? 0.f : masterVolume * c.params.volume * v.gain;
     const bool loop = v.main && c.params.loop;
     const bool stereo = clip.channels() == 2;
-    const std::span<const float> s = clip.samples();
     const size_t frames = out.size() / 2;
     for (size_t i = 0; i < frames; ++i) {
         if (v.position >= static_cast<double>(n)) {
@@ -122,12 +121,13 @@ void AudioMixer::Mix(Voice& v, const Channel& c, std::span<float> out) const {
             // Past the last frame a loop joins its start; a one-off fades to zero.
             const int64_t i1 = i0 + 1 < n ? i0 + 1 : (loop ? 0 : -1);
             if (stereo) {
-                const float l0 = s[2 * i0], r0 = s[2 * i0 + 1];
-                const float l1 = i1 >= 0 ? s[2 * i1] : 0.f, r1 = i1 >= 0 ? s[2 * i1 + 1] : 0.f;
+                const float l0 = clip.Sample(i0, 0), r0 = clip.Sample(i0, 1);
+                const float l1 = i1 >= 0 ? clip.Sample(i1, 0) : 0.f;
+                const float r1 = i1 >= 0 ? clip.Sample(i1, 1) : 0.f;
                 out[2 * i] += gain * (l0 + (l1 - l0) * frac);
                 out[2 * i + 1] += gain * (r0 + (r1 - r0) * frac);
             } else {
-                const float m0 = s[i0], m1 = i1 >= 0 ? s[i1] : 0.f;
+                const float m0 = clip.Sample(i0, 0), m1 = i1 >= 0 ? clip.Sample(i1, 0) : 0.f;
                 const float m = gain * (m0 + (m1 - m0) * frac);
                 out[2 * i] += m;
                 out[2 * i + 1] += m;

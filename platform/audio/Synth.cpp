@@ -294,14 +294,16 @@ void Synth::FoldTail(Signal& s, size_t length) {
 }
 
 AudioClipPtr Synth::ToClip(std::string name, const Signal& mono) {
-    return std::make_shared<const AudioClip>(std::move(name), mono, 1, kRate);
+    return std::make_shared<const AudioClip>(std::move(name), AudioClip::ToPcm16(mono), 1, kRate);
 }
 
 AudioClipPtr Synth::ToClip(std::string name, const Stereo& stereo) {
     const size_t n = std::max(stereo.left.size(), stereo.right.size());
-    std::vector<float> interleaved(2 * n, 0.f);
-    for (size_t i = 0; i < stereo.left.size(); ++i) interleaved[2 * i] = stereo.left[i];
-    for (size_t i = 0; i < stereo.right.size(); ++i) interleaved[2 * i + 1] = stereo.right[i];
+    std::vector<int16_t> interleaved(2 * n, 0);
+    for (size_t i = 0; i < stereo.left.size(); ++i)
+        interleaved[2 * i] = AudioClip::Pcm16(stereo.left[i]);
+    for (size_t i = 0; i < stereo.right.size(); ++i)
+        interleaved[2 * i + 1] = AudioClip::Pcm16(stereo.right[i]);
     return std::make_shared<const AudioClip>(std::move(name), std::move(interleaved), 2, kRate);
 }
 

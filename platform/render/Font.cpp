@@ -101,12 +101,11 @@ const Font::Atlas& Font::AtlasFor(int pixelHeight) {
     Atlas atlas;
     atlas.lastUse = useClock_;
     // The texture's row 0 is the bottom; the packer's row 0 is the top.
-    std::vector<uint8_t> rgba(static_cast<size_t>(side) * side * 4, 255);
+    std::vector<uint8_t> alpha(coverage.size());
     for (int y = 0; y < side; ++y)
-        for (int x = 0; x < side; ++x)
-            rgba[(static_cast<size_t>(side - 1 - y) * side + x) * 4 + 3] =
-                coverage[static_cast<size_t>(y) * side + x];
-    atlas.texture = std::make_shared<Texture>(side, side, std::move(rgba));
+        std::copy_n(coverage.begin() + static_cast<long>(y) * side, side,
+                    alpha.begin() + static_cast<long>(side - 1 - y) * side);
+    atlas.texture = Texture::Alpha(side, side, std::move(alpha));
     atlas.texture->name = "font atlas";
     atlas.texture->wrap = Texture::Wrap::Clamp;
     atlas.texture->mipmaps = false;

@@ -84,7 +84,7 @@ void GpuCache::Upload(const Texture& texture, GpuTexture& gpu) {
     if (gpu.id == 0) glGenTextures(1, &gpu.id);
     glBindTexture(GL_TEXTURE_2D, gpu.id);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    // The chain down to 1x1 (or the texture's last level), made here: see HalveRgba.
+    // The chain down to 1x1 (or the texture's last level), made here: see HalvePixels.
     int levels = 1;
     if (texture.mipmaps)
         for (int w = texture.width(), h = texture.height();
@@ -92,23 +92,31 @@ void GpuCache::Upload(const Texture& texture, GpuTexture& gpu) {
             w = std::max(1, w / 2), h = std::max(1, h / 2);
     const bool sameShape =
         gpu.width == texture.width() && gpu.height == texture.height() && gpu.levels == levels;
-    const auto put = [sameShape](int level, int w, int h, const uint8_t* rgba) {
+    const bool alpha = texture.format() == Texture::Format::Alpha8;
+    const GLenum format = alpha ? GL_RED : GL_RGBA;
+    const GLint internal = alpha ? GL_R8 : GL_RGBA8;
+    const auto put = [=](int level, int w, int h, const uint8_t* pixels) {
         if (sameShape)
-            glTexSubImage2D(GL_TEXTURE_2D, level, 0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+            glTexSubImage2D(GL_TEXTURE_2D, level, 0, 0, w, h, format, GL_UNSIGNED_BYTE, pixels);
         else
-            glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+            glTexImage2D(GL_TEXTURE_2D, level, internal, w, h, 0, format, GL_UNSIGNED_BYTE, pixels);
     };
     put(0, texture.width(), texture.height(), texture.pixels().data());
     MipLevel level{texture.width(), texture.height(), {}};
     std::span<const uint8_t> from = texture.pixels();
     for (int i = 1; i < levels; ++i) {
-        level = HalveRgba(from, level.width, level.height);
-        put(i, level.width, level.height, level.rgba.data());
-        from = level.rgba;
+        level = HalvePixels(from, level.width, level.height, texture.bytesPerPixel());
+        put(i, level.width, level.height, level.pixels.data());
+        from = level.pixels;
     }
     gpu.width = texture.width();
     gpu.height = texture.height();
     gpu.levels = levels;
+    // An alpha texture samples as white with its coverage, as an RGBA one would.
+    if (alpha) {
+        const GLint swizzle[4] = {GL_ONE, GL_ONE, GL_ONE, GL_RED};
+        glTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_RGBA, swizzle);
+    }
     const bool linear = texture.filter == Texture::Filter::Linear;
     const GLint wrap = texture.wrap == Texture::Wrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);

@@ -15,32 +15,32 @@ void Span(int i, int from, int to, int& first, int& last) {
 
 }  // namespace
 
-MipLevel HalveRgba(std::span<const uint8_t> rgba, int width, int height) {
+MipLevel HalvePixels(std::span<const uint8_t> pixels, int width, int height, int channels) {
+    const auto bytes = static_cast<size_t>(channels);
     MipLevel out;
     out.width = std::max(1, width / 2);
     out.height = std::max(1, height / 2);
-    out.rgba.resize(static_cast<size_t>(out.width) * static_cast<size_t>(out.height) * 4);
+    out.pixels.resize(static_cast<size_t>(out.width) * static_cast<size_t>(out.height) * bytes);
     for (int y = 0; y < out.height; ++y) {
         int y0 = 0, y1 = 0;
         Span(y, height, out.height, y0, y1);
         for (int x = 0; x < out.width; ++x) {
             int x0 = 0, x1 = 0;
             Span(x, width, out.width, x0, x1);
-            unsigned sum[4] = {0, 0, 0, 0};
+            unsigned sum[4] = {0, 0, 0, 0};  // channels <= 4
             for (int sy = y0; sy <= y1; ++sy)
                 for (int sx = x0; sx <= x1; ++sx) {
                     const size_t at = (static_cast<size_t>(sy) * static_cast<size_t>(width) +
                                        static_cast<size_t>(sx)) *
-                                      4;
-                    for (int c = 0; c < 4; ++c) sum[c] += rgba[at + static_cast<size_t>(c)];
+                                      bytes;
+                    for (size_t c = 0; c < bytes; ++c) sum[c] += pixels[at + c];
                 }
             const auto count = static_cast<unsigned>((y1 - y0 + 1) * (x1 - x0 + 1));
             const size_t to =
                 (static_cast<size_t>(y) * static_cast<size_t>(out.width) + static_cast<size_t>(x)) *
-                4;
-            for (int c = 0; c < 4; ++c)
-                out.rgba[to + static_cast<size_t>(c)] =
-                    static_cast<uint8_t>((sum[c] + count / 2) / count);
+                bytes;
+            for (size_t c = 0; c < bytes; ++c)
+                out.pixels[to + c] = static_cast<uint8_t>((sum[c] + count / 2) / count);
         }
     }
     return out;

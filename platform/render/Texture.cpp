@@ -22,24 +22,43 @@ Texture::Texture(int width, int height, std::vector<uint8_t> rgba)
     pixels_.resize(static_cast<size_t>(width_) * height_ * 4, 255);
 }
 
+std::shared_ptr<Texture> Texture::Alpha(int width, int height, std::vector<uint8_t> alpha) {
+    auto texture = std::make_shared<Texture>(1, 1);
+    texture->width_ = std::max(width, 1);
+    texture->height_ = std::max(height, 1);
+    texture->format_ = Format::Alpha8;
+    texture->pixels_ = std::move(alpha);
+    texture->pixels_.resize(static_cast<size_t>(texture->width_) * texture->height_, 255);
+    return texture;
+}
+
 Color Texture::GetPixel(int x, int y) const {
     x = std::clamp(x, 0, width_ - 1);
     y = std::clamp(y, 0, height_ - 1);
-    const uint8_t* p = &pixels_[(static_cast<size_t>(y) * width_ + x) * 4];
+    const size_t at = static_cast<size_t>(y) * width_ + x;
+    if (format_ == Format::Alpha8) return ColorFromBytes(255, 255, 255, pixels_[at]);
+    const uint8_t* p = &pixels_[at * 4];
     return ColorFromBytes(p[0], p[1], p[2], p[3]);
 }
 
 void Texture::SetPixel(int x, int y, const Color& c) {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
     const auto bytes = ColorToBytes(c);
-    std::copy(bytes.begin(), bytes.end(), &pixels_[(static_cast<size_t>(y) * width_ + x) * 4]);
+    const size_t at = static_cast<size_t>(y) * width_ + x;
+    if (format_ == Format::Alpha8)
+        pixels_[at] = bytes[3];
+    else
+        std::copy(bytes.begin(), bytes.end(), &pixels_[at * 4]);
     ++version_;
 }
 
 void Texture::Fill(const Color& c) {
     const auto bytes = ColorToBytes(c);
-    for (size_t i = 0; i < pixels_.size(); i += 4)
-        std::copy(bytes.begin(), bytes.end(), &pixels_[i]);
+    if (format_ == Format::Alpha8)
+        std::fill(pixels_.begin(), pixels_.end(), bytes[3]);
+    else
+        for (size_t i = 0; i < pixels_.size(); i += 4)
+            std::copy(bytes.begin(), bytes.end(), &pixels_[i]);
     ++version_;
 }
 

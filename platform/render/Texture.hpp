@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -9,18 +10,23 @@
 
 namespace sk {
 
-// An RGBA8 image in memory. The renderer uploads it at first use and again
-// whenever its version changes; making and editing textures never touches GL,
-// so headless runs build every texture the scenes ask for.
+// An RGBA8 image in memory, or a white one with only its alpha stored (a
+// quarter of the memory, here and in the driver: font atlases). The renderer
+// uploads it at first use and again whenever its version changes; making and
+// editing textures never touches GL, so headless runs build every texture the
+// scenes ask for.
 // Pixel (x, y) has y = 0 on the bottom row, where texture coordinate v = 0 samples.
 class Texture {
   public:
     enum class Filter { Nearest, Linear };
     enum class Wrap { Repeat, Clamp };
+    enum class Format { Rgba8, Alpha8 };
 
     Texture(int width, int height, Color fill = Color::White());
     // `rgba` holds width * height * 4 bytes, bottom row first.
     Texture(int width, int height, std::vector<uint8_t> rgba);
+    // White, `alpha` holding width * height bytes, bottom row first.
+    static std::shared_ptr<Texture> Alpha(int width, int height, std::vector<uint8_t> alpha);
 
     std::string name;
     Filter filter = Filter::Linear;
@@ -36,8 +42,12 @@ class Texture {
 
     int width() const { return width_; }
     int height() const { return height_; }
+    Format format() const { return format_; }
+    int bytesPerPixel() const { return format_ == Format::Rgba8 ? 4 : 1; }
+    // Rows of width * bytesPerPixel() bytes.
     const std::vector<uint8_t>& pixels() const { return pixels_; }
-    // Coordinates clamp to the image.
+    // Coordinates clamp to the image. An alpha texture reads white and keeps only the alpha
+    // of what it is given.
     Color GetPixel(int x, int y) const;
     void SetPixel(int x, int y, const Color& c);
     void Fill(const Color& c);
@@ -53,6 +63,7 @@ class Texture {
   private:
     int width_;
     int height_;
+    Format format_ = Format::Rgba8;
     std::vector<uint8_t> pixels_;
     uint64_t id_;
     uint64_t version_ = 1;

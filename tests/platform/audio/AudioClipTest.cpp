@@ -22,6 +22,28 @@ TEST(AudioClipTest, LengthFollowsFramesChannelsAndRate) {
     EXPECT_FLOAT_EQ(fromInt.Sample(1, 0), 0.5f);
 }
 
+TEST(AudioClipTest, SixteenBitSamplesRoundToTheNearestStepAndClamp) {
+    struct Case {
+        float in;
+        int16_t out;
+    };
+    const Case cases[] = {
+        {0.f, 0},     {0.5f, 16384},  {-0.5f, -16384},     {-1.f, -32768},       {1.f, 32767},
+        {3.f, 32767}, {-3.f, -32768}, {0.6f / 32768.f, 1}, {-0.4f / 32768.f, 0}, {0.25f, 8192}};
+    for (const Case& c : cases) EXPECT_EQ(AudioClip::Pcm16(c.in), c.out) << c.in;
+}
+
+TEST(AudioClipTest, SixteenBitClipsTakeHalfTheMemoryOfFloatOnes) {
+    const std::vector<float> wave = {0.f, 0.25f, -0.5f, 0.75f};
+    const AudioClip floats("f", wave, 2);
+    const AudioClip pcm("p", AudioClip::ToPcm16(wave), 2);
+    EXPECT_EQ(floats.bytes(), 4 * sizeof(float));
+    EXPECT_EQ(pcm.bytes(), 4 * sizeof(int16_t));
+    ASSERT_EQ(pcm.frames(), 2);
+    for (int64_t f = 0; f < 2; ++f)
+        for (int ch = 0; ch < 2; ++ch) EXPECT_FLOAT_EQ(pcm.Sample(f, ch), floats.Sample(f, ch));
+}
+
 TEST(AudioClipTest, LoadsWavFilesAndRefusesMissingOnes) {
     const TempDirectory dir{"clip"};
     ASSERT_FALSE(dir.Path().empty());
@@ -38,6 +60,7 @@ TEST(AudioClipTest, LoadsWavFilesAndRefusesMissingOnes) {
         EXPECT_EQ(read->channels(), channels);
         EXPECT_EQ(read->frequency(), 22050);
         ASSERT_EQ(read->samples().size(), ramp.size());
+        EXPECT_EQ(read->bytes(), ramp.size() * sizeof(int16_t));  // kept as the file's 16 bits
         for (size_t i = 0; i < ramp.size(); ++i)
             ASSERT_NEAR(read->samples()[i], ramp[i], 1.f / 16384.f) << i;
     }

@@ -15,7 +15,7 @@ std::vector<uint8_t> Grey(const std::vector<uint8_t>& values) {
 
 std::vector<uint8_t> GreyOf(const sk::MipLevel& level) {
     std::vector<uint8_t> out;
-    for (size_t i = 0; i < level.rgba.size(); i += 4) out.push_back(level.rgba[i]);
+    for (size_t i = 0; i < level.pixels.size(); i += 4) out.push_back(level.pixels[i]);
     return out;
 }
 
@@ -37,7 +37,7 @@ TEST(MipChain, EachLevelAveragesThePixelsItCoversAtTheSizeOpenGlGivesIt) {
         {"one pixel stays one pixel", 1, 1, {77}, 1, 1, {77}},
     };
     for (const Case& c : cases) {
-        const sk::MipLevel level = sk::HalveRgba(Grey(c.pixels), c.width, c.height);
+        const sk::MipLevel level = sk::HalvePixels(Grey(c.pixels), c.width, c.height);
         EXPECT_EQ(level.width, c.outWidth) << c.what;
         EXPECT_EQ(level.height, c.outHeight) << c.what;
         EXPECT_EQ(GreyOf(level), c.expected) << c.what;
@@ -48,8 +48,17 @@ TEST(MipChain, ChannelsAreAveragedApartAndAlphaWithThem) {
     // A red opaque pixel, a blue clear one, two green half-clear ones.
     const std::vector<uint8_t> rgba = {255, 0,   0, 255, 0, 0,   255, 0,
                                        0,   255, 0, 128, 0, 255, 0,   128};
-    const sk::MipLevel level = sk::HalveRgba(rgba, 2, 2);
-    EXPECT_EQ(level.rgba, (std::vector<uint8_t>{64, 128, 64, 128}));
+    const sk::MipLevel level = sk::HalvePixels(rgba, 2, 2);
+    EXPECT_EQ(level.pixels, (std::vector<uint8_t>{64, 128, 64, 128}));
+}
+
+TEST(MipChain, OneChannelImagesHalveTheSameWay) {
+    const std::vector<uint8_t> alpha = {0, 255, 0, 255, 255, 0, 255, 0, 9, 9, 9, 9};
+    const sk::MipLevel level = sk::HalvePixels(alpha, 4, 3, 1);
+    EXPECT_EQ(level.width, 2);
+    EXPECT_EQ(level.height, 1);
+    // Three rows in one: (0 + 255 + 255 + 0 + 9 + 9) / 6, rounded.
+    EXPECT_EQ(level.pixels, (std::vector<uint8_t>{88, 88}));
 }
 
 }  // namespace

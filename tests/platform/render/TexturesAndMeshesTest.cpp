@@ -10,6 +10,7 @@
 #include "platform/render/Mesh.hpp"
 #include "platform/render/MeshBuilder.hpp"
 #include "platform/render/ProceduralTextures.hpp"
+#include "platform/render/Texture.hpp"
 
 namespace {
 
@@ -132,6 +133,22 @@ TEST(ProceduralTextures, BallDesignsDiffer) {
 }
 
 // Culling keeps only front faces: every triangle must face the way its normals point.
+TEST(Texture, AnAlphaTextureReadsWhiteAndKeepsOnlyTheAlphaItIsGiven) {
+    const auto t = sk::Texture::Alpha(3, 2, {0, 51, 102, 153, 204, 255});
+    EXPECT_EQ(t->format(), sk::Texture::Format::Alpha8);
+    EXPECT_EQ(t->pixels().size(), 6u);  // a byte a pixel
+    EXPECT_TRUE(Near(t->GetPixel(1, 0), kWhite));
+    EXPECT_NEAR(t->GetPixel(1, 0).a, 0.2f, 1e-3f);
+    EXPECT_NEAR(t->GetPixel(2, 1).a, 1.f, 1e-3f);
+    const uint64_t version = t->version();
+    t->SetPixel(0, 1, {1.f, 0.f, 0.f, 0.6f});
+    EXPECT_GT(t->version(), version);
+    EXPECT_TRUE(Near(t->GetPixel(0, 1), kWhite));
+    EXPECT_NEAR(t->GetPixel(0, 1).a, 0.6f, 3e-3f);
+    t->Fill({0.f, 0.f, 0.f, 0.f});
+    EXPECT_NEAR(t->Sample(0.9f, 0.9f).a, 0.f, 1e-3f);
+}
+
 TEST(Meshes, EveryShapeFacesOutward) {
     const std::pair<const char*, std::function<std::shared_ptr<sk::Mesh>()>> shapes[] = {
         {"box",
