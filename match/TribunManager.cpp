@@ -20,9 +20,7 @@ void TribunManager::ColorToFans(int team1Num, int team1Col1, int team1Col2, int 
     rnd1 = sk::Random::Int(0, 1);
     rnd2 = 1 - rnd1;
 
-    auto flagOf = [this](int team) {
-        return team >= 0 && team < static_cast<int>(flags.size()) ? flags[team] : nullptr;
-    };
+    auto flagOf = [this](int team) { return flag ? flag(team) : nullptr; };
     if (partMat[rnd1]) partMat[rnd1]->mainTexture = flagOf(team1Num);
     if (partMat[rnd2]) partMat[rnd2]->mainTexture = flagOf(team2Num);
 

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -26,8 +27,9 @@ class TribunManager : public sk::Behaviour {
     std::int32_t stdNo = 0;  // stadium variant: dressed for the teams only when 0
     // Flag material of stand half 0 and of stand half 1.
     std::array<std::shared_ptr<sk::Material>, 2> partMat;
-    std::vector<std::shared_ptr<sk::Texture>> flags;  // by team number
-    std::vector<const sk::Prefab*> flagSize;          // flag templates of different sizes
+    // The flag of a team by number (null for none), drawn when first asked for.
+    std::function<std::shared_ptr<sk::Texture>(int)> flag;
+    std::vector<const sk::Prefab*> flagSize;  // flag templates of different sizes
     // Places for flags in half 0 and half 1; element 0 of each is not a place.
     std::vector<sk::Ref<sk::GameObject>> part1Points;
     std::vector<sk::Ref<sk::GameObject>> part2Points;

@@ -122,8 +122,12 @@ StadiumAssets MakeStadiumAssets(GameContent& content) {
     });
     a.balls = std::make_shared<TexturesOnUse>(
         sk::kBallDesigns, [](int design) { return sk::MakeBallTexture(design); });
-    for (const TeamsScriptable& team : content.teams.records)
-        a.flags.push_back(team.flagImage.MakeTexture());
+    a.flags = std::make_shared<TexturesOnUse>(
+        content.teams.records.size(), [&records = content.teams.records](int team) {
+            auto t = records[static_cast<size_t>(team)].flagImage.MakeTexture();
+            t->anisotropic = false;  // see below
+            return t;
+        });
     sk::FlagPattern neutral;
     neutral.kind = sk::FlagPattern::Kind::VStripes;
     neutral.colors = {{0.12f, 0.2f, 0.45f, 1.f}, Color::White(), {0.12f, 0.2f, 0.45f, 1.f}};
@@ -136,7 +140,6 @@ StadiumAssets MakeStadiumAssets(GameContent& content) {
     // The software renderer pays for anisotropic filtering on every pixel it
     // shades; the pitch stays readable with plain mipmaps at broadcast angles.
     for (auto& t : a.surround) t->anisotropic = false;
-    for (auto& t : a.flags) t->anisotropic = false;
     for (auto* t : {&a.neutralFlag, &a.supporters, &a.adBoards, &a.screenKick, &a.screenIdle})
         (*t)->anisotropic = false;
     for (sk::Prefab& flag : MakeFlagTemplates())
@@ -184,7 +187,9 @@ StadiumObjects BuildStadium(sk::World& world, const GameContent& content,
         tribun.parts[h] = stands.halves[h].part;
         for (const auto& stair : stands.halves[h].stairs) tribun.stairs.push_back(stair);
     }
-    tribun.flags = assets.flags;
+    tribun.flag = [flags = assets.flags](int team) {
+        return team >= 0 && team < static_cast<int>(flags->size()) ? flags->Get(team) : nullptr;
+    };
     tribun.flagSize = assets.flagTemplates;
     tribun.part1Points = stands.halves[0].flagPoints;
     tribun.part2Points = stands.halves[1].flagPoints;

@@ -28,6 +28,7 @@ class TexturesOnUse {
     TexturesOnUse(size_t count, std::function<std::shared_ptr<sk::Texture>(int)> make)
         : made_(count), make_(std::move(make)) {}
     const std::shared_ptr<sk::Texture>& Get(int index);
+    size_t size() const { return made_.size(); }
 
   private:
     std::vector<std::shared_ptr<sk::Texture>> made_;
@@ -42,8 +43,8 @@ struct StadiumAssets {
     std::shared_ptr<TexturesOnUse> pitch;
     std::array<std::shared_ptr<sk::Texture>, kPitchLookCount> surround;
     std::shared_ptr<TexturesOnUse> balls;
-    std::vector<std::shared_ptr<sk::Texture>> flags;  // by team number
-    std::shared_ptr<sk::Texture> neutralFlag;         // the stands' authored look
+    std::shared_ptr<TexturesOnUse> flags;      // by team number: a match shows two
+    std::shared_ptr<sk::Texture> neutralFlag;  // the stands' authored look
     std::shared_ptr<sk::Texture> supporters;
     std::shared_ptr<sk::Texture> adBoards;
     std::shared_ptr<sk::Texture> screenKick, screenIdle;
