@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
+#include <thread>
 #include <vector>
 
 #include "platform/render/ColorUtil.hpp"
@@ -32,6 +34,20 @@ float ValueNoise(float x, float y, int cells, uint32_t seed) {
     const float top = Lerp(at(x0, y0), at(x0 + 1, y0), sx);
     const float bottom = Lerp(at(x0, y0 + 1), at(x0 + 1, y0 + 1), sx);
     return Lerp(top, bottom, sy);
+}
+
+// Calls paint(from, to) over [0, count) in a few bands at once, one a thread:
+// the pitch (1.8 million pixels) is drawn as the menu opens, and a launch on a
+// single thread waited a fifth of a second for it. The result is the same
+// whatever the number of threads.
+void InBands(int count, const std::function<void(int, int)>& paint) {
+    const int threads = std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, 4);
+    const int band = (count + threads - 1) / threads;
+    std::vector<std::thread> others;
+    for (int from = band; from < count; from += band)
+        others.emplace_back(paint, from, std::min(count, from + band));
+    paint(0, std::min(count, band));
+    for (std::thread& t : others) t.join();
 }
 
 // Line coverage (0..1) per pixel, painted shape by shape over only the
@@ -185,32 +201,38 @@ std::shared_ptr<Texture> MakePitchTexture(const PitchLook& look) {
     const float pixel = 1.f / look.pixelsPerMetre;
     MarkingPainter markings(w, h, look.pixelsPerMetre, look.lineMetres);
     PaintMarkings(markings);
-    for (int j = 0; j < h; ++j)
-        for (int i = 0; i < w; ++i) {
-            const float x = (i + 0.5f) * pixel, z = (j + 0.5f) * pixel;
-            bool lightBand = false;
-            switch (look.mowing) {
-                case PitchLook::Mowing::Stripes:
-                    lightBand = static_cast<int>(z / band) % 2 == 0;
-                    break;
-                case PitchLook::Mowing::Checks:
-                    lightBand = (static_cast<int>(z / band) + static_cast<int>(x / band)) % 2 == 0;
-                    break;
-                case PitchLook::Mowing::Rings:
-                    lightBand =
-                        static_cast<int>(
-                            std::hypot(x - kPitchWidth * 0.5f, z - kPitchLength * 0.5f) / band) %
-                            2 ==
-                        0;
-                    break;
+    // Rows [from, to); every pixel depends on its place alone.
+    const auto paintRows = [&](int from, int to) {
+        for (int j = from; j < to; ++j)
+            for (int i = 0; i < w; ++i) {
+                const float x = (i + 0.5f) * pixel, z = (j + 0.5f) * pixel;
+                bool lightBand = false;
+                switch (look.mowing) {
+                    case PitchLook::Mowing::Stripes:
+                        lightBand = static_cast<int>(z / band) % 2 == 0;
+                        break;
+                    case PitchLook::Mowing::Checks:
+                        lightBand =
+                            (static_cast<int>(z / band) + static_cast<int>(x / band)) % 2 == 0;
+                        break;
+                    case PitchLook::Mowing::Rings:
+                        lightBand = static_cast<int>(std::hypot(x - kPitchWidth * 0.5f,
+                                                                z - kPitchLength * 0.5f) /
+                                                     band) %
+                                        2 ==
+                                    0;
+                        break;
+                }
+                Color c = lightBand ? look.light : look.dark;
+                const float grain =
+                    0.92f + 0.16f * ValueNoise(x * 3.f, z * 3.f, 1 << 20, look.seed);
+                c = {c.r * grain, c.g * grain, c.b * grain, 1.f};
+                c = LerpColor(c, look.line, markings.At(i, j));
+                const auto bytes = ColorToBytes(c);
+                std::copy(bytes.begin(), bytes.end(), &px[(static_cast<size_t>(j) * w + i) * 4]);
             }
-            Color c = lightBand ? look.light : look.dark;
-            const float grain = 0.92f + 0.16f * ValueNoise(x * 3.f, z * 3.f, 1 << 20, look.seed);
-            c = {c.r * grain, c.g * grain, c.b * grain, 1.f};
-            c = LerpColor(c, look.line, markings.At(i, j));
-            const auto bytes = ColorToBytes(c);
-            std::copy(bytes.begin(), bytes.end(), &px[(static_cast<size_t>(j) * w + i) * 4]);
-        }
+    };
+    InBands(h, paintRows);
     return tex;
 }
 
