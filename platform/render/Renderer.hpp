@@ -23,6 +23,8 @@ class Renderer {
 
     void Render(World& world, int width, int height);
     const SceneRenderer::Stats& sceneStats() const { return scene_.stats(); }
+    // The 3D pass, for its settings (lodDistanceScale).
+    SceneRenderer& scene() { return scene_; }
     int uiDrawCalls() const { return ui_.drawCalls(); }
 
   private:
