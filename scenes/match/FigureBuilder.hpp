@@ -38,7 +38,7 @@ FigureLook KeeperLook(const std::vector<sk::Color>& fanColors, int fanColor1, in
 // through a 60-degree lens (a narrower lens counts as nearer). Within the
 // medium distance a figure draws in full; at 10 m it is about a sixth of a
 // 720-pixel picture's height, its chest some 25 pixels across; at 18 m
-// about 60 pixels tall. The renderer's lodDistanceScale scales them all.
+// about 60 pixels tall. The quality level's lodDistanceScale scales them all.
 struct FigureDetail {
     float mediumDistance = 6.f;
     float lowDistance = 10.f;

@@ -12,6 +12,7 @@
 #include "platform/render/MeshRenderer.hpp"
 #include "platform/render/ParticleSystem.hpp"
 #include "platform/render/ProceduralTextures.hpp"
+#include "platform/render/RenderQuality.hpp"
 #include "platform/render/SpriteBillboards.hpp"
 #include "platform/render/SpriteRenderer.hpp"
 #include "platform/render/TextureLibrary.hpp"
@@ -325,7 +326,7 @@ TEST_F(SceneRenderTest, SkinnedPartsAndTheirShadowsFollowTheirBones) {
 namespace {
 
 // The coarser copies of a mesh take over by distance as seen through the
-// lens (a narrower lens brings things nearer), scaled by the renderer's
+// lens (a narrower lens brings things nearer), scaled by the quality's
 // lodDistanceScale; copies that do not match the mesh are passed over.
 TEST_F(SceneRenderTest, CoarserMeshesTakeOverByDistanceThroughTheLens) {
     auto& camObj = world.Create("Camera");
@@ -352,11 +353,14 @@ TEST_F(SceneRenderTest, CoarserMeshesTakeOverByDistanceThroughTheLens) {
           Case{25.f, 60.f, 1.f, far}, Case{25.f, 30.f, 1.f, medium}, Case{9.f, 60.f, 0.4f, far}}) {
         camObj.transform().SetPosition({0.f, 0.f, -c.distance});
         camera->fieldOfView = c.fov;
-        renderer_->scene().lodDistanceScale = c.scale;
+        sk::RenderQuality quality;
+        quality.lodDistanceScale = c.scale;
+        sk::RenderQuality::SetCurrent(quality);
         Frame({});
         EXPECT_EQ(renderer_->sceneStats().triangles, c.triangles)
             << c.distance << " m, " << c.fov << " degrees, scale " << c.scale;
     }
+    sk::RenderQuality::SetCurrent({});
 }
 
 }  // namespace
