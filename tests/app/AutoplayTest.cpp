@@ -26,11 +26,13 @@ struct Output {
     std::vector<std::string> lines;  // stdout
 };
 
-// A run in the data directory `data`, which keeps its save for the next run.
-Output Autoplay(const std::string& args, const std::filesystem::path& data) {
+// A run in the data directory `data`, which keeps its save for the next run. `environment`:
+// assignments put before the program.
+Output AutoplayIn(const std::string& args, const std::filesystem::path& data,
+                  const std::string& environment = {}) {
     // A speech cache left by one run is not an input of the next.
     const TempDirectory cache{"cache"};
-    const std::string command = "XDG_CACHE_HOME=" + cache.Path().string() + " " +
+    const std::string command = environment + " XDG_CACHE_HOME=" + cache.Path().string() + " " +
                                 std::string(SPOTKICK_EXE) + " --headless --data-dir " +
                                 data.string() + " " + args + " 2>/dev/null";
     Output r;
@@ -47,9 +49,9 @@ Output Autoplay(const std::string& args, const std::filesystem::path& data) {
 }
 
 // A run from a first launch: a save left by one run is not an input of the next.
-Output Autoplay(const std::string& args) {
+Output Autoplay(const std::string& args, const std::string& environment = {}) {
     const TempDirectory data;
-    return Autoplay(args, data.Path());
+    return AutoplayIn(args, data.Path(), environment);
 }
 
 // Checks the lines of a run from a first launch.
@@ -86,7 +88,10 @@ TEST(Autoplay, PlayedMatchesToATitleAndToEliminations) {
 
 TEST(Autoplay, TheSameSeedPrintsTheSameLines) {
     const Output first = Autoplay("--autoplay 1 --seed 5 --team 4");
-    const Output second = Autoplay("--autoplay 1 --seed 5 --team 4");
+    // Every new heap block filled with bytes that read as huge floats: a read of memory never
+    // written, which otherwise changes a run only now and then, changes this one.
+    const Output second =
+        Autoplay("--autoplay 1 --seed 5 --team 4", "GLIBC_TUNABLES=glibc.malloc.perturb=1");
     ASSERT_EQ(first.exitCode, 0);
     EXPECT_GT(first.lines.size(), 5u);
     EXPECT_EQ(first.lines, second.lines);
@@ -149,7 +154,7 @@ TEST(Autoplay, TheSaveReadsBackInBinaryFormatterWithTheLogsLastValues) {
     for (int run = 1; run <= 2; ++run) {
         SCOPED_TRACE("run " + std::to_string(run));
         const Output out =
-            Autoplay("--autoplay 1 --seed " + std::to_string(6 + run) + " --team 4", data.Path());
+            AutoplayIn("--autoplay 1 --seed " + std::to_string(6 + run) + " --team 4", data.Path());
         ASSERT_EQ(out.exitCode, 0);
         autoplay_log::Totals totals;
         autoplay_log::Check(out.lines, 1, 4, career, totals);
