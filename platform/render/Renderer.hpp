@@ -23,6 +23,8 @@ class Renderer {
 
     void Render(World& world, int width, int height);
     const SceneRenderer::Stats& sceneStats() const { return scene_.stats(); }
+    const SceneRenderer::Settings& sceneSettings() const { return scene_.settings(); }
+    void SetSceneSettings(const SceneRenderer::Settings& s) { scene_.SetSettings(s); }
     int uiDrawCalls() const { return ui_.drawCalls(); }
 
   private:

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstddef>
 #include <glm/gtc/matrix_transform.hpp>
+#include <limits>
 #include <string>
 
 #include "platform/core/GameObject.hpp"
@@ -72,9 +73,7 @@ SceneRenderer::SceneRenderer(GpuCache& cache) : cache_(cache) {}
 
 SceneRenderer::~SceneRenderer() {
     for (auto& [key, b] : instanceBuffers_) glDeleteBuffers(1, &b.vbo);
-    if (shadowFbo_) glDeleteFramebuffers(1, &shadowFbo_);
-    if (shadowTexture_) glDeleteTextures(1, &shadowTexture_);
-    if (shadowDepth_) glDeleteRenderbuffers(1, &shadowDepth_);
+    ReleaseShadowMap();
     if (quadVao_) glDeleteVertexArrays(1, &quadVao_);
     if (quadVbo_) glDeleteBuffers(1, &quadVbo_);
     if (streamVbo_) glDeleteBuffers(1, &streamVbo_);
@@ -89,28 +88,6 @@ void SceneRenderer::EnsureResources() {
     cutoutBillboard_ =
         std::make_unique<ShaderProgram>("cut-out billboard", shaders::kBillboardVertex,
                                         shaders::kBillboardFragment, "#define CUTOUT\n");
-
-    // The sun's depth goes into a float colour texture compared in the shader:
-    // Mesa's software renderer samples a depth texture rendered in the same
-    // frame several times slower than a colour one.
-    glGenTextures(1, &shadowTexture_);
-    glBindTexture(GL_TEXTURE_2D, shadowTexture_);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_R32F, kShadowMapSize, kShadowMapSize, 0, GL_RED, GL_FLOAT,
-                 nullptr);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glGenRenderbuffers(1, &shadowDepth_);
-    glBindRenderbuffer(GL_RENDERBUFFER, shadowDepth_);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, kShadowMapSize, kShadowMapSize);
-    glGenFramebuffers(1, &shadowFbo_);
-    glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo_);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, shadowTexture_, 0);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, shadowDepth_);
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    glBindRenderbuffer(GL_RENDERBUFFER, 0);
-    glBindTexture(GL_TEXTURE_2D, 0);
 
     const float corners[8] = {0.f, 0.f, 1.f, 0.f, 0.f, 1.f, 1.f, 1.f};
     glGenVertexArrays(1, &quadVao_);
@@ -131,6 +108,49 @@ void SceneRenderer::EnsureResources() {
     fallback_ = std::make_unique<Material>("fallback", Color{0.8f, 0.8f, 0.8f, 1.f});
 }
 
+void SceneRenderer::EnsureShadowMap() {
+    if (shadowFbo_) return;
+    const int size = settings_.shadowMapSize;
+    // The sun's depth goes into a float colour texture compared in the shader:
+    // Mesa's software renderer samples a depth texture rendered in the same
+    // frame several times slower than a colour one.
+    glGenTextures(1, &shadowTexture_);
+    glBindTexture(GL_TEXTURE_2D, shadowTexture_);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_R32F, size, size, 0, GL_RED, GL_FLOAT, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glGenRenderbuffers(1, &shadowDepth_);
+    glBindRenderbuffer(GL_RENDERBUFFER, shadowDepth_);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, size, size);
+    glGenFramebuffers(1, &shadowFbo_);
+    glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo_);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, shadowTexture_, 0);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, shadowDepth_);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glBindRenderbuffer(GL_RENDERBUFFER, 0);
+    glBindTexture(GL_TEXTURE_2D, 0);
+}
+
+void SceneRenderer::ReleaseShadowMap() {
+    if (shadowFbo_) glDeleteFramebuffers(1, &shadowFbo_);
+    if (shadowTexture_) glDeleteTextures(1, &shadowTexture_);
+    if (shadowDepth_) glDeleteRenderbuffers(1, &shadowDepth_);
+    shadowFbo_ = shadowTexture_ = shadowDepth_ = 0;
+}
+
+void SceneRenderer::SetSettings(const Settings& settings) {
+    Settings next = settings;
+    next.shadowMapSize = std::clamp(next.shadowMapSize, 64, 4096);
+    next.shadowTaps = next.shadowTaps <= 1 ? 1 : 4;
+    // Remade at the next frame that draws a shadow (before the first, nothing is made yet).
+    if (next.shadowMapSize != settings_.shadowMapSize) ReleaseShadowMap();
+    if (next.shadowTaps != settings_.shadowTaps)
+        for (auto& p : programs_) p.reset();
+    settings_ = next;
+}
+
 ShaderProgram& SceneRenderer::Program(int features) {
     static_assert(kFeatureCombinations <= std::tuple_size_v<decltype(programs_)>);
     std::unique_ptr<ShaderProgram>& p = programs_.at(static_cast<size_t>(features));
@@ -142,6 +162,7 @@ ShaderProgram& SceneRenderer::Program(int features) {
         if (features & kTextured) defines += "#define TEXTURED\n";
         if (features & kCutout) defines += "#define CUTOUT\n";
         if (features & kSpecular) defines += "#define SPECULAR\n";
+        if (settings_.shadowTaps == 1) defines += "#define SHADOW_ONE_TAP\n";
         p = std::make_unique<ShaderProgram>("surface", shaders::kLitVertex, shaders::kLitFragment,
                                             defines);
     }
@@ -211,6 +232,7 @@ void SceneRenderer::Collect(const RenderSystem& system, const Camera& camera,
                           m,
                           model,
                           glm::dot(d, d),
+                          glm::length(d) + radius,
                           (m->unlit ? kUnlit : 0) | (m->mainTexture ? kTextured : 0) |
                               (m->alphaCutoff > 0.f ? kCutout : 0) |
                               (!m->unlit && m->smoothness > 0.f ? kSpecular : 0) |
@@ -229,12 +251,12 @@ void SceneRenderer::Collect(const RenderSystem& system, const Camera& camera,
             (m->transparent ? transparent_ : opaque_).push_back(item);
         }
     }
-    // Opaque: by shader, then nearest first, so hidden pixels fail the depth
-    // test before they are shaded (what a software renderer spends most on);
-    // materials of equal distance stay together.
+    // Opaque: nearest first, so hidden pixels fail the depth test before they
+    // are shaded (what a software renderer spends most on; a change of shader
+    // costs it far less); materials of equal distance stay together.
     std::sort(opaque_.begin(), opaque_.end(), [](const DrawItem& a, const DrawItem& b) {
-        if (a.program != b.program) return a.program < b.program;
         if (a.distance != b.distance) return a.distance < b.distance;
+        if (a.program != b.program) return a.program < b.program;
         return a.material->id() < b.material->id();
     });
     std::sort(transparent_.begin(), transparent_.end(),
@@ -270,7 +292,7 @@ Matrix4 SceneRenderer::FitShadow(const Camera& camera, const SunParams& sun) con
     // Snap to whole shadow-map texels so edges do not crawl as the camera moves.
     Matrix4 lightViewProj = proj * view;
     const Vector4 origin = lightViewProj * Vector4(0.f, 0.f, 0.f, 1.f);
-    const float half = kShadowMapSize * 0.5f;
+    const float half = static_cast<float>(settings_.shadowMapSize) * 0.5f;
     const Vector2 texel(origin.x * half, origin.y * half);
     const Vector2 snapped = glm::round(texel);
     proj[3][0] += (snapped.x - texel.x) / half;
@@ -282,12 +304,12 @@ ShadowRect SceneRenderer::CasterTexels(const Matrix4& lightViewProj) const {
     CasterExtent extent;
     for (const DrawItem& item : casters_)
         extent.Add(item.mesh->bounds(), item.model, lightViewProj);
-    return extent.Texels(kShadowMapSize);
+    return extent.Texels(settings_.shadowMapSize);
 }
 
 void SceneRenderer::RenderShadowMap(const Matrix4& lightViewProj, const ShadowRect& rect) {
     glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo_);
-    glViewport(0, 0, kShadowMapSize, kShadowMapSize);
+    glViewport(0, 0, settings_.shadowMapSize, settings_.shadowMapSize);
     // Only the casters' part is cleared and drawn (a few thousand texels of
     // the map's million in the kick view); the receivers never read outside
     // it (see ShadowRect), so what earlier frames left there does no harm.
@@ -347,7 +369,7 @@ void SceneRenderer::DrawMeshes(const std::vector<DrawItem>& items, const Matrix4
             p->Set("uShadowMap", 1);
             p->Set("uShadowMatrix", shadowMatrix);
             p->Set("uShadowStrength", sun.shadowStrength);
-            p->Set("uShadowTexel", 1.f / kShadowMapSize);
+            p->Set("uShadowTexel", 1.f / static_cast<float>(settings_.shadowMapSize));
             p->Set("uShadowBounds", shadowBounds);
         }
         const Material* m = item.material;
@@ -420,6 +442,42 @@ void SceneRenderer::SetBillboardFrame(ShaderProgram& p, const Matrix4& viewProj,
     p.Set("uTime", time);
 }
 
+float SceneRenderer::PrepareBillboards(const RenderSystem& system, const Camera& camera,
+                                       const Matrix4& viewProj) {
+    float nearest = std::numeric_limits<float>::infinity();
+    const auto planes = FrustumPlanes(viewProj);
+    const Vector3 eye = camera.transform().position();
+    for (const SpriteBillboards* b : system.billboards()) {
+        if (b->size() == 0) continue;
+        if (!(camera.cullingMask & (1u << (b->gameObject().layer & 31)))) continue;
+        const uint64_t key =
+            (static_cast<uint64_t>(b->handleIndex()) << 32) | b->handleGeneration();
+        InstanceBuffer& buf = instanceBuffers_[key];
+        Upload(*b, buf);
+        buf.lastUsed = frame_;
+        FindVisibleBlocks(buf, b->transform().localToWorldMatrix(), planes, eye);
+        if (!visibleBlocks_.empty())
+            nearest = std::min(nearest, std::sqrt(visibleBlocks_.front().distance) -
+                                            visibleBlocks_.front().block->radius);
+    }
+    return nearest;
+}
+
+void SceneRenderer::FindVisibleBlocks(const InstanceBuffer& buf, const Matrix4& model,
+                                      const std::array<Vector4, 6>& planes, const Vector3& eye) {
+    const float scale = std::max({glm::length(Vector3(model[0])), glm::length(Vector3(model[1])),
+                                  glm::length(Vector3(model[2]))});
+    visibleBlocks_.clear();
+    for (const BillboardBlocks::Block& block : buf.blocks) {
+        const Vector3 center = Vector3(model * Vector4(block.center, 1.f));
+        if (!SphereVisible(planes, center, block.radius * scale)) continue;
+        const Vector3 d = center - eye;
+        visibleBlocks_.push_back({glm::dot(d, d), &block});
+    }
+    std::sort(visibleBlocks_.begin(), visibleBlocks_.end(),
+              [](const VisibleBlock& a, const VisibleBlock& c) { return a.distance < c.distance; });
+}
+
 void SceneRenderer::DrawBillboards(const RenderSystem& system, const Camera& camera,
                                    const Matrix4& viewProj, const SunParams& sun, float time) {
     if (system.billboards().empty()) return;
@@ -434,26 +492,13 @@ void SceneRenderer::DrawBillboards(const RenderSystem& system, const Camera& cam
     for (const SpriteBillboards* b : system.billboards()) {
         if (b->size() == 0) continue;
         if (!(camera.cullingMask & (1u << (b->gameObject().layer & 31)))) continue;
+        // Uploaded by PrepareBillboards this frame.
         const uint64_t key =
             (static_cast<uint64_t>(b->handleIndex()) << 32) | b->handleGeneration();
-        InstanceBuffer& buf = instanceBuffers_[key];
-        Upload(*b, buf);
-        buf.lastUsed = frame_;
+        const InstanceBuffer& buf = instanceBuffers_[key];
         const Matrix4 model = b->transform().localToWorldMatrix();
-        const float scale =
-            std::max({glm::length(Vector3(model[0])), glm::length(Vector3(model[1])),
-                      glm::length(Vector3(model[2]))});
-        visibleBlocks_.clear();
-        for (const BillboardBlocks::Block& block : buf.blocks) {
-            const Vector3 center = Vector3(model * Vector4(block.center, 1.f));
-            if (!SphereVisible(planes, center, block.radius * scale)) continue;
-            const Vector3 d = center - eye.position();
-            visibleBlocks_.push_back({glm::dot(d, d), &block});
-        }
+        FindVisibleBlocks(buf, model, planes, eye.position());
         if (visibleBlocks_.empty()) continue;
-        std::sort(
-            visibleBlocks_.begin(), visibleBlocks_.end(),
-            [](const VisibleBlock& a, const VisibleBlock& c) { return a.distance < c.distance; });
         // Plain quads need no discard, and keep the early depth test.
         ShaderProgram* p =
             b->atlas && b->alphaCutoff > 0.f ? cutoutBillboard_.get() : billboard_.get();
@@ -557,8 +602,9 @@ void SceneRenderer::Render(const RenderSystem& system, int width, int height, fl
             // No shadow to draw: the receivers take the variant without taps.
             sun.shadows = false;
         } else {
+            EnsureShadowMap();
             RenderShadowMap(lightViewProj, rect);
-            shadowBounds = rect.SampleBounds(kShadowMapSize);
+            shadowBounds = rect.SampleBounds(settings_.shadowMapSize);
             // Clip space -1..1 to texture space 0..1.
             const Matrix4 bias = glm::translate(Matrix4(1.f), Vector3(0.5f)) *
                                  glm::scale(Matrix4(1.f), Vector3(0.5f));
@@ -573,10 +619,17 @@ void SceneRenderer::Render(const RenderSystem& system, int width, int height, fl
     glBindTexture(GL_TEXTURE_2D, shadowTexture_);
 
     const Vector3 eye = camera->transform().position();
-    // The crowd first: the stands behind it, lit and shadowed, then shade
-    // only where no supporter stands in front.
+    // What stands wholly in front of the crowd (figures, the goal, the boards)
+    // first, then the crowd, then the rest: the stands behind it, and the
+    // supporters behind a figure, are shaded only where nothing hides them.
+    const float crowd = PrepareBillboards(system, *camera, viewProj);
+    nearOpaque_.clear();
+    farOpaque_.clear();
+    for (const DrawItem& item : opaque_)
+        (item.farthest < crowd ? nearOpaque_ : farOpaque_).push_back(item);
+    DrawMeshes(nearOpaque_, viewProj, eye, sun, shadowMatrix, shadowBounds);
     DrawBillboards(system, *camera, viewProj, sun, time);
-    DrawMeshes(opaque_, viewProj, eye, sun, shadowMatrix, shadowBounds);
+    DrawMeshes(farOpaque_, viewProj, eye, sun, shadowMatrix, shadowBounds);
     if (!transparent_.empty()) {
         glEnable(GL_BLEND);
         glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);

@@ -25,9 +25,10 @@ class ShaderProgram;
 class SpriteBillboards;
 class Texture;
 
-// The 3D half of a frame: the sun's shadow map, cut-out billboards by
-// blocks (those in view, nearest first), opaque meshes batched by shader and
-// material, transparent meshes back to front, then particles. Draws through the RenderSystem's
+// The 3D half of a frame: the sun's shadow map, opaque meshes nearest first
+// with cut-out billboards by blocks (those in view, nearest first) after the
+// meshes wholly in front of them, transparent meshes back to front, then
+// particles. Draws through the RenderSystem's
 // active camera into the current framebuffer. GL objects are made at the first frame.
 class SceneRenderer {
   public:
@@ -38,6 +39,13 @@ class SceneRenderer {
         size_t particles = 0;
     };
 
+    // What the picture's cost scales with on a slow renderer; the defaults are
+    // the full look.
+    struct Settings {
+        int shadowMapSize = 1024;  // texels along each edge of the sun's map
+        int shadowTaps = 4;        // per shadowed pixel: 4 (soft edges) or 1 (hard)
+    };
+
     explicit SceneRenderer(GpuCache& cache);
     ~SceneRenderer();
     SceneRenderer(const SceneRenderer&) = delete;
@@ -46,8 +54,11 @@ class SceneRenderer {
     // Clears to black when no camera is on.
     void Render(const RenderSystem& system, int width, int height, float time);
     const Stats& stats() const { return stats_; }
+    const Settings& settings() const { return settings_; }
+    // Takes effect from the next frame (the shadow map and shaders are remade
+    // if what they depend on changed).
+    void SetSettings(const Settings& settings);
 
-    static constexpr int kShadowMapSize = 1024;
     // Edge of the cubes billboard sets are culled by (a stand's crowd: a few
     // dozen blocks per tier), metres.
     static constexpr float kBillboardBlockSize = 8.f;
@@ -59,6 +70,7 @@ class SceneRenderer {
         const Material* material;
         Matrix4 model;
         float distance;  // squared, from the camera
+        float farthest;  // from the camera to the far side of the bounding sphere, m
         int program;     // shader feature bits of the material and the renderer
         bool castShadows;
     };
@@ -90,6 +102,8 @@ class SceneRenderer {
     };
 
     void EnsureResources();
+    void EnsureShadowMap();
+    void ReleaseShadowMap();
     ShaderProgram& Program(int features);
     SunParams Sun(const Light* light) const;
     void Collect(const RenderSystem& system, const Camera& camera, const Matrix4& viewProj);
@@ -99,6 +113,13 @@ class SceneRenderer {
     void RenderShadowMap(const Matrix4& lightViewProj, const ShadowRect& rect);
     void DrawMeshes(const std::vector<DrawItem>& items, const Matrix4& viewProj, const Vector3& eye,
                     const SunParams& sun, const Matrix4& shadowMatrix, const Vector4& shadowBounds);
+    // Uploads the billboard sets the camera shows and returns how far their
+    // nearest visible block is (m; infinity for none).
+    float PrepareBillboards(const RenderSystem& system, const Camera& camera,
+                            const Matrix4& viewProj);
+    // The blocks of one set in view, nearest first, into visibleBlocks_.
+    void FindVisibleBlocks(const InstanceBuffer& buf, const Matrix4& model,
+                           const std::array<Vector4, 6>& planes, const Vector3& eye);
     void DrawBillboards(const RenderSystem& system, const Camera& camera, const Matrix4& viewProj,
                         const SunParams& sun, float time);
     void DrawParticles(const RenderSystem& system, const Camera& camera, const Matrix4& viewProj,
@@ -114,6 +135,7 @@ class SceneRenderer {
 
     GpuCache& cache_;
     Stats stats_;
+    Settings settings_;
     std::array<std::unique_ptr<ShaderProgram>, 64> programs_;  // by feature bits
     std::unique_ptr<ShaderProgram> depth_;
     std::unique_ptr<ShaderProgram> billboard_, cutoutBillboard_;
@@ -125,6 +147,7 @@ class SceneRenderer {
     uint64_t frame_ = 0;
     // Kept between frames so drawing allocates nothing once warmed up.
     std::vector<DrawItem> opaque_, transparent_, casters_;
+    std::vector<DrawItem> nearOpaque_, farOpaque_;  // opaque_ split by the crowd's distance
     std::vector<GpuBillboard> instanceData_;
     std::vector<VisibleBlock> visibleBlocks_;
 };

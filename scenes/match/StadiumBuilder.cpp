@@ -110,7 +110,9 @@ const std::shared_ptr<sk::Texture>& PitchTextures::Get(int look) {
     auto& t = made_.at(static_cast<size_t>(look));
     if (!t) {
         t = sk::MakePitchTexture(PitchLookFor(look));
-        t->anisotropic = false;  // see MakeStadiumAssets
+        // See MakeStadiumAssets.
+        t->anisotropic = false;
+        t->trilinear = false;
     }
     return t;
 }
@@ -132,10 +134,16 @@ StadiumAssets MakeStadiumAssets(GameContent& content) {
                                      {0.3f, 0.95f, 0.45f, 1.f}, 512, 200);
     // The software renderer pays for anisotropic filtering on every pixel it
     // shades; the pitch stays readable with plain mipmaps at broadcast angles.
-    for (auto& t : a.surround) t->anisotropic = false;
-    for (auto& t : a.flags) t->anisotropic = false;
+    // Nor is blending two mipmap levels worth its second set of texel reads on
+    // the grass, the crowd, the boards and the flags, the most of the picture.
+    auto cheap = [](sk::Texture& t) {
+        t.anisotropic = false;
+        t.trilinear = false;
+    };
+    for (auto& t : a.surround) cheap(*t);
+    for (auto& t : a.flags) cheap(*t);
     for (auto* t : {&a.neutralFlag, &a.supporters, &a.adBoards, &a.screenKick, &a.screenIdle})
-        (*t)->anisotropic = false;
+        cheap(**t);
     for (sk::Prefab& flag : MakeFlagTemplates())
         a.flagTemplates.push_back(&content.AddPrefab(std::move(flag)));
     return a;
