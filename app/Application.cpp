@@ -181,6 +181,8 @@ int Application::RunWindowed() {
     sk::Device::ApplyScreenAwake();
     renderer_ = std::make_unique<sk::Renderer>();
     auto& input = world_.GetSystem<sk::InputSystem>();
+    // Until a pointer reports, hints are worded for the mouse where there is no touch screen.
+    input.SetTouchScreen(SDL_GetNumTouchDevices() > 0);
 
     const double ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());
     uint64_t last = SDL_GetPerformanceCounter();

@@ -29,10 +29,11 @@ struct Output {
     std::vector<std::string> lines;  // stdout
 };
 
-Output Autoplay(const std::string& args) {
+// `environment`: assignments put before the program.
+Output Autoplay(const std::string& args, const std::string& environment = {}) {
     // A save or a speech cache left by one run is not an input of the next.
     const TempDirectory data, cache{"cache"};
-    const std::string command = "XDG_CACHE_HOME=" + cache.Path().string() + " " +
+    const std::string command = environment + " XDG_CACHE_HOME=" + cache.Path().string() + " " +
                                 std::string(SPOTKICK_EXE) + " --headless --data-dir " +
                                 data.Path().string() + " " + args + " 2>/dev/null";
     Output r;
@@ -266,7 +267,10 @@ TEST(Autoplay, PlayedMatchesToATitleAndToEliminations) {
 
 TEST(Autoplay, TheSameSeedPrintsTheSameLines) {
     const Output first = Autoplay("--autoplay 1 --seed 5 --team 4");
-    const Output second = Autoplay("--autoplay 1 --seed 5 --team 4");
+    // Every new heap block filled with bytes that read as huge floats: a read of memory never
+    // written, which otherwise changes a run only now and then, changes this one.
+    const Output second =
+        Autoplay("--autoplay 1 --seed 5 --team 4", "GLIBC_TUNABLES=glibc.malloc.perturb=1");
     ASSERT_EQ(first.exitCode, 0);
     EXPECT_GT(first.lines.size(), 5u);
     EXPECT_EQ(first.lines, second.lines);
