@@ -15,6 +15,7 @@
 #include "platform/render/Material.hpp"
 #include "platform/render/MeshRenderer.hpp"
 #include "platform/render/ParticleSystem.hpp"
+#include "platform/render/RenderQuality.hpp"
 #include "platform/render/RenderSystem.hpp"
 #include "platform/render/SceneShaders.hpp"
 #include "platform/render/ShaderProgram.hpp"
@@ -33,8 +34,9 @@ enum Feature : int {
     kTextured = 8,
     kCutout = 16,
     kSpecular = 32,
+    kOneShadowTap = 64,  // with kShadows: one tap of the map instead of four
 };
-constexpr int kFeatureCombinations = 64;
+constexpr int kFeatureCombinations = 128;
 
 Vector3 Rgb(const Color& c) {
     return {c.r, c.g, c.b};
@@ -73,7 +75,9 @@ SceneRenderer::SceneRenderer(GpuCache& cache) : cache_(cache) {}
 
 SceneRenderer::~SceneRenderer() {
     for (auto& [key, b] : instanceBuffers_) glDeleteBuffers(1, &b.vbo);
-    ReleaseShadowMap();
+    if (shadowFbo_) glDeleteFramebuffers(1, &shadowFbo_);
+    if (shadowTexture_) glDeleteTextures(1, &shadowTexture_);
+    if (shadowDepth_) glDeleteRenderbuffers(1, &shadowDepth_);
     if (quadVao_) glDeleteVertexArrays(1, &quadVao_);
     if (quadVbo_) glDeleteBuffers(1, &quadVbo_);
     if (streamVbo_) glDeleteBuffers(1, &streamVbo_);
@@ -108,9 +112,12 @@ void SceneRenderer::EnsureResources() {
     fallback_ = std::make_unique<Material>("fallback", Color{0.8f, 0.8f, 0.8f, 1.f});
 }
 
-void SceneRenderer::EnsureShadowMap() {
-    if (shadowFbo_) return;
-    const int size = settings_.shadowMapSize;
+void SceneRenderer::EnsureShadowMap(int size) {
+    if (size == shadowMapSize_) return;
+    if (shadowFbo_) glDeleteFramebuffers(1, &shadowFbo_);
+    if (shadowTexture_) glDeleteTextures(1, &shadowTexture_);
+    if (shadowDepth_) glDeleteRenderbuffers(1, &shadowDepth_);
+    shadowMapSize_ = size;
     // The sun's depth goes into a float colour texture compared in the shader:
     // Mesa's software renderer samples a depth texture rendered in the same
     // frame several times slower than a colour one.
@@ -128,27 +135,12 @@ void SceneRenderer::EnsureShadowMap() {
     glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo_);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, shadowTexture_, 0);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, shadowDepth_);
+    // A fresh map holds nothing: its first frame clears only the casters' part.
+    glClearColor(1.f, 1.f, 1.f, 1.f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glBindRenderbuffer(GL_RENDERBUFFER, 0);
     glBindTexture(GL_TEXTURE_2D, 0);
-}
-
-void SceneRenderer::ReleaseShadowMap() {
-    if (shadowFbo_) glDeleteFramebuffers(1, &shadowFbo_);
-    if (shadowTexture_) glDeleteTextures(1, &shadowTexture_);
-    if (shadowDepth_) glDeleteRenderbuffers(1, &shadowDepth_);
-    shadowFbo_ = shadowTexture_ = shadowDepth_ = 0;
-}
-
-void SceneRenderer::SetSettings(const Settings& settings) {
-    Settings next = settings;
-    next.shadowMapSize = std::clamp(next.shadowMapSize, 64, 4096);
-    next.shadowTaps = next.shadowTaps <= 1 ? 1 : 4;
-    // Remade at the next frame that draws a shadow (before the first, nothing is made yet).
-    if (next.shadowMapSize != settings_.shadowMapSize) ReleaseShadowMap();
-    if (next.shadowTaps != settings_.shadowTaps)
-        for (auto& p : programs_) p.reset();
-    settings_ = next;
 }
 
 ShaderProgram& SceneRenderer::Program(int features) {
@@ -162,7 +154,7 @@ ShaderProgram& SceneRenderer::Program(int features) {
         if (features & kTextured) defines += "#define TEXTURED\n";
         if (features & kCutout) defines += "#define CUTOUT\n";
         if (features & kSpecular) defines += "#define SPECULAR\n";
-        if (settings_.shadowTaps == 1) defines += "#define SHADOW_ONE_TAP\n";
+        if (features & kOneShadowTap) defines += "#define SHADOW_ONE_TAP\n";
         p = std::make_unique<ShaderProgram>("surface", shaders::kLitVertex, shaders::kLitFragment,
                                             defines);
     }
@@ -195,7 +187,7 @@ SceneRenderer::SunParams SceneRenderer::Sun(const Light* light) const {
 }
 
 void SceneRenderer::Collect(const RenderSystem& system, const Camera& camera,
-                            const Matrix4& viewProj) {
+                            const Matrix4& viewProj, float lodDistanceScale) {
     opaque_.clear();
     transparent_.clear();
     casters_.clear();
@@ -221,8 +213,8 @@ void SceneRenderer::Collect(const RenderSystem& system, const Camera& camera,
         const Mesh* low = r->lowDetailMesh && r->lowDetailMesh->subMeshes().size() == subs.size()
                               ? r->lowDetailMesh.get()
                               : nullptr;
-        const bool far = low && glm::dot(d, d) * lensScale * lensScale >
-                                    r->lowDetailDistance * r->lowDetailDistance;
+        const float lodDistance = r->lowDetailDistance * lodDistanceScale;
+        const bool far = low && glm::dot(d, d) * lensScale * lensScale > lodDistance * lodDistance;
         const Mesh* shown = far ? low : r->mesh.get();
         for (size_t i = 0; i < subs.size(); ++i) {
             const Material* m = r->MaterialFor(i);
@@ -292,7 +284,7 @@ Matrix4 SceneRenderer::FitShadow(const Camera& camera, const SunParams& sun) con
     // Snap to whole shadow-map texels so edges do not crawl as the camera moves.
     Matrix4 lightViewProj = proj * view;
     const Vector4 origin = lightViewProj * Vector4(0.f, 0.f, 0.f, 1.f);
-    const float half = static_cast<float>(settings_.shadowMapSize) * 0.5f;
+    const float half = shadowMapSize_ * 0.5f;
     const Vector2 texel(origin.x * half, origin.y * half);
     const Vector2 snapped = glm::round(texel);
     proj[3][0] += (snapped.x - texel.x) / half;
@@ -304,12 +296,13 @@ ShadowRect SceneRenderer::CasterTexels(const Matrix4& lightViewProj) const {
     CasterExtent extent;
     for (const DrawItem& item : casters_)
         extent.Add(item.mesh->bounds(), item.model, lightViewProj);
-    return extent.Texels(settings_.shadowMapSize);
+    return extent.Texels(shadowMapSize_);
 }
 
-void SceneRenderer::RenderShadowMap(const Matrix4& lightViewProj, const ShadowRect& rect) {
+void SceneRenderer::RenderShadowMap(const Matrix4& lightViewProj, const ShadowRect& rect,
+                                    GLuint target) {
     glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo_);
-    glViewport(0, 0, settings_.shadowMapSize, settings_.shadowMapSize);
+    glViewport(0, 0, shadowMapSize_, shadowMapSize_);
     // Only the casters' part is cleared and drawn (a few thousand texels of
     // the map's million in the kick view); the receivers never read outside
     // it (see ShadowRect), so what earlier frames left there does no harm.
@@ -339,7 +332,7 @@ void SceneRenderer::RenderShadowMap(const Matrix4& lightViewProj, const ShadowRe
     }
     glDisable(GL_POLYGON_OFFSET_FILL);
     glDisable(GL_SCISSOR_TEST);
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glBindFramebuffer(GL_FRAMEBUFFER, target);
 }
 
 void SceneRenderer::DrawMeshes(const std::vector<DrawItem>& items, const Matrix4& viewProj,
@@ -351,6 +344,7 @@ void SceneRenderer::DrawMeshes(const std::vector<DrawItem>& items, const Matrix4
     for (const DrawItem& item : items) {
         int program = item.program;
         if (!sun.shadows) program &= ~kShadows;
+        if ((program & kShadows) && sun.shadowTaps == 1) program |= kOneShadowTap;
         if (sun.fogDensity > 0.f) program |= kFog;
         if (program != current) {
             current = program;
@@ -369,7 +363,7 @@ void SceneRenderer::DrawMeshes(const std::vector<DrawItem>& items, const Matrix4
             p->Set("uShadowMap", 1);
             p->Set("uShadowMatrix", shadowMatrix);
             p->Set("uShadowStrength", sun.shadowStrength);
-            p->Set("uShadowTexel", 1.f / static_cast<float>(settings_.shadowMapSize));
+            p->Set("uShadowTexel", 1.f / static_cast<float>(std::max(shadowMapSize_, 1)));
             p->Set("uShadowBounds", shadowBounds);
         }
         const Material* m = item.material;
@@ -412,14 +406,24 @@ void SceneRenderer::BindInstances(GLuint vbo, size_t first) {
                           reinterpret_cast<void*>(base + offsetof(GpuBillboard, color)));
 }
 
-void SceneRenderer::Upload(const SpriteBillboards& set, InstanceBuffer& buf) {
+void SceneRenderer::Upload(const SpriteBillboards& set, InstanceBuffer& buf, float detail) {
     if (!buf.vbo) glGenBuffers(1, &buf.vbo);
-    if (buf.version == set.version()) return;
+    if (buf.version == set.version() && buf.detail == detail) return;
+    const std::vector<SpriteBillboards::Instance>* instances = &set.instances();
+    if (detail < 1.f) {
+        // Every instance keeps or loses its place by a hash of its index, so the thinning is
+        // even over the stands and the same every frame.
+        thinned_.clear();
+        const auto keep = static_cast<uint32_t>(std::max(detail, 0.f) * 65536.f);
+        for (uint32_t i = 0; i < set.instances().size(); ++i)
+            if (((i * 2654435761u) >> 16) < keep) thinned_.push_back(set.instances()[i]);
+        instances = &thinned_;
+    }
     const BillboardBlocks blocks =
-        MakeBillboardBlocks(set.instances(), set.bobHeight, kBillboardBlockSize);
+        MakeBillboardBlocks(*instances, set.bobHeight, kBillboardBlockSize);
     instanceData_.clear();
     for (uint32_t i : blocks.order) {
-        const SpriteBillboards::Instance& in = set.instances()[i];
+        const SpriteBillboards::Instance& in = (*instances)[i];
         instanceData_.push_back({Vector4(in.position, in.phase),
                                  Vector4(in.size, 0.f, static_cast<float>(in.frame)),
                                  ColorToBytes(in.color)});
@@ -429,6 +433,7 @@ void SceneRenderer::Upload(const SpriteBillboards& set, InstanceBuffer& buf) {
                  GL_STATIC_DRAW);
     buf.blocks = blocks.blocks;
     buf.version = set.version();
+    buf.detail = detail;
 }
 
 void SceneRenderer::SetBillboardFrame(ShaderProgram& p, const Matrix4& viewProj,
@@ -443,7 +448,7 @@ void SceneRenderer::SetBillboardFrame(ShaderProgram& p, const Matrix4& viewProj,
 }
 
 float SceneRenderer::PrepareBillboards(const RenderSystem& system, const Camera& camera,
-                                       const Matrix4& viewProj) {
+                                       const Matrix4& viewProj, float crowdDetail) {
     float nearest = std::numeric_limits<float>::infinity();
     const auto planes = FrustumPlanes(viewProj);
     const Vector3 eye = camera.transform().position();
@@ -453,12 +458,16 @@ float SceneRenderer::PrepareBillboards(const RenderSystem& system, const Camera&
         const uint64_t key =
             (static_cast<uint64_t>(b->handleIndex()) << 32) | b->handleGeneration();
         InstanceBuffer& buf = instanceBuffers_[key];
-        Upload(*b, buf);
+        Upload(*b, buf, crowdDetail);
         buf.lastUsed = frame_;
-        FindVisibleBlocks(buf, b->transform().localToWorldMatrix(), planes, eye);
+        const Matrix4 model = b->transform().localToWorldMatrix();
+        FindVisibleBlocks(buf, model, planes, eye);
+        const float scale =
+            std::max({glm::length(Vector3(model[0])), glm::length(Vector3(model[1])),
+                      glm::length(Vector3(model[2]))});
         if (!visibleBlocks_.empty())
             nearest = std::min(nearest, std::sqrt(visibleBlocks_.front().distance) -
-                                            visibleBlocks_.front().block->radius);
+                                            visibleBlocks_.front().block->radius * scale);
     }
     return nearest;
 }
@@ -569,7 +578,8 @@ void SceneRenderer::DrawParticles(const RenderSystem& system, const Camera& came
     glDisable(GL_BLEND);
 }
 
-void SceneRenderer::Render(const RenderSystem& system, int width, int height, float time) {
+void SceneRenderer::Render(const RenderSystem& system, int width, int height, float time,
+                           const RenderQuality& quality, GLuint target) {
     EnsureResources();
     ++frame_;
     stats_ = {};
@@ -583,7 +593,9 @@ void SceneRenderer::Render(const RenderSystem& system, int width, int height, fl
     }
     const Matrix4 viewProj = camera->viewProjectionMatrix();
     SunParams sun = Sun(system.MainLight());
-    Collect(system, *camera, viewProj);
+    if (quality.shadowMapSize <= 0) sun.shadows = false;
+    sun.shadowTaps = quality.shadowTaps <= 1 ? 1 : 4;
+    Collect(system, *camera, viewProj, quality.lodDistanceScale);
 
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
@@ -596,15 +608,15 @@ void SceneRenderer::Render(const RenderSystem& system, int width, int height, fl
     Matrix4 shadowMatrix(1.f);
     Vector4 shadowBounds(1.f, 1.f, 0.f, 0.f);
     if (sun.shadows) {
+        EnsureShadowMap(quality.shadowMapSize);
         const Matrix4 lightViewProj = FitShadow(*camera, sun);
         const ShadowRect rect = CasterTexels(lightViewProj);
         if (rect.empty()) {
             // No shadow to draw: the receivers take the variant without taps.
             sun.shadows = false;
         } else {
-            EnsureShadowMap();
-            RenderShadowMap(lightViewProj, rect);
-            shadowBounds = rect.SampleBounds(settings_.shadowMapSize);
+            RenderShadowMap(lightViewProj, rect, target);
+            shadowBounds = rect.SampleBounds(shadowMapSize_);
             // Clip space -1..1 to texture space 0..1.
             const Matrix4 bias = glm::translate(Matrix4(1.f), Vector3(0.5f)) *
                                  glm::scale(Matrix4(1.f), Vector3(0.5f));
@@ -622,7 +634,7 @@ void SceneRenderer::Render(const RenderSystem& system, int width, int height, fl
     // What stands wholly in front of the crowd (figures, the goal, the boards)
     // first, then the crowd, then the rest: the stands behind it, and the
     // supporters behind a figure, are shaded only where nothing hides them.
-    const float crowd = PrepareBillboards(system, *camera, viewProj);
+    const float crowd = PrepareBillboards(system, *camera, viewProj, quality.crowdDetail);
     nearOpaque_.clear();
     farOpaque_.clear();
     for (const DrawItem& item : opaque_)

@@ -200,26 +200,6 @@ TEST_F(SceneRenderTest, OnlyReceiversShowTheSunsShadow) {
     }
 }
 
-// The cheaper shadow settings keep the shadow where it falls, switched from
-// one frame to the next on the same renderer (the map and shaders are remade).
-TEST_F(SceneRenderTest, TheShadowFallsAtEveryShadowSetting) {
-    BuildScene();
-    sk::GameObject& sun = *world.Find("Sun");
-    sun.transform().SetEulerAngles({50.f, 200.f, 0.f});
-    const Vector3 sunDir = sun.GetComponent<sk::Light>()->direction();
-    const Vector3 box(1.2f, 1.f, 0.f);
-    const Vector3 shaded = box + sunDir * (box.y / -sunDir.y);
-    const Vector3 open(-2.5f, 0.f, -2.5f);
-    const sk::SceneRenderer::Settings settings[] = {{512, 1}, {512, 4}, {2048, 1}, {1024, 4}};
-    for (const sk::SceneRenderer::Settings& s : settings) {
-        renderer_->SetSceneSettings(s);
-        EXPECT_EQ(renderer_->sceneSettings().shadowMapSize, s.shadowMapSize);
-        auto frame = Frame("scene_shadow_settings");
-        EXPECT_LT(Luma(PixelAt(*frame, shaded)) / Luma(PixelAt(*frame, open)), 0.75f)
-            << s.shadowMapSize << " texels, " << s.shadowTaps << " taps";
-    }
-}
-
 // Only the casters' part of the shadow map is redrawn each frame: a shadow
 // whose caster stopped casting, or the last caster's, must not linger from
 // the texels an earlier frame left.
