@@ -36,19 +36,20 @@ inline double ProcessCpuMs() {
 }
 
 // Times one frame of `world` per iteration after a few warm-up frames, and
-// reports frames per second, triangles, draw calls and the CPU time of all
-// threads per frame (`all_threads_ms`: on the software renderer the work
-// itself, which other loads on the machine stretch less than the frame time).
+// reports frames per second, triangles, draw calls, billboards and the CPU time of all
+// threads per frame (`all_threads_ms`: on the software renderer the work itself, which
+// other loads on the machine stretch less than the frame time). Each frame steps the
+// world by `step` seconds first; 0 draws the same moment again and again.
 inline void TimeFrames(benchmark::State& state, sk::World& world, sk::Window& window,
-                       sk::Renderer& renderer) {
+                       sk::Renderer& renderer, float step = 1.f / 60.f) {
     for (int warm = 0; warm < 3; ++warm) {
-        world.Step(1.f / 60.f);
+        if (step > 0.f) world.Step(step);
         renderer.Render(world, sk::Screen::width, sk::Screen::height);
         window.Swap();
     }
     const double cpuStart = ProcessCpuMs();
     for (auto _ : state) {
-        world.Step(1.f / 60.f);
+        if (step > 0.f) world.Step(step);
         renderer.Render(world, sk::Screen::width, sk::Screen::height);
         // An offscreen swap flushes nothing, and the software renderer drops a
         // frame's work when the next one clears over it: wait for the pixels,
@@ -62,4 +63,5 @@ inline void TimeFrames(benchmark::State& state, sk::World& world, sk::Window& wi
         benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
     state.counters["drawn_triangles"] = static_cast<double>(renderer.sceneStats().triangles);
     state.counters["draw_calls"] = renderer.sceneStats().drawCalls;
+    state.counters["billboards"] = static_cast<double>(renderer.sceneStats().billboards);
 }

@@ -54,16 +54,21 @@ class SceneRenderer {
     // Edge of the cubes billboard sets are culled by (a stand's crowd: a few
     // dozen blocks per tier), metres.
     static constexpr float kBillboardBlockSize = 8.f;
+    // Bones a skinned renderer may have (a mat4 uniform each).
+    static constexpr size_t kMaxBones = 32;
 
   private:
     struct DrawItem {
         const Mesh* mesh;
         SubMesh sub;
         const Material* material;
-        Matrix4 model;
-        float distance;  // squared, from the camera
-        float farthest;  // from the camera to the far side of the bounding sphere, m
-        int program;     // shader feature bits of the material and the renderer
+        Matrix4 model;   // identity for a skinned mesh: its bones place it
+        Vector3 center;  // world bounding sphere
+        float radius;
+        float distance;                 // squared, from the camera
+        float farthest;                 // from the camera to the far side of the sphere, m
+        uint32_t firstBone, boneCount;  // in bones_; no bones for a rigid mesh
+        int program;                    // shader feature bits of the material and the renderer
         bool castShadows;
     };
     struct SunParams {
@@ -131,9 +136,9 @@ class SceneRenderer {
 
     GpuCache& cache_;
     Stats stats_;
-    std::array<std::unique_ptr<ShaderProgram>, 128> programs_;  // by feature bits
-    std::unique_ptr<ShaderProgram> depth_;
-    std::unique_ptr<ShaderProgram> billboard_, cutoutBillboard_;
+    std::array<std::unique_ptr<ShaderProgram>, 256> programs_;  // by feature bits
+    std::unique_ptr<ShaderProgram> depth_, skinnedDepth_;
+    std::unique_ptr<ShaderProgram> billboard_, cutoutBillboard_, particle_;
     GLuint shadowFbo_ = 0, shadowTexture_ = 0, shadowDepth_ = 0;
     int shadowMapSize_ = 0;  // texels a side of the map made; 0 before the first
     GLuint quadVao_ = 0, quadVbo_ = 0, streamVbo_ = 0;
@@ -144,6 +149,7 @@ class SceneRenderer {
     // Kept between frames so drawing allocates nothing once warmed up.
     std::vector<DrawItem> opaque_, transparent_, casters_;
     std::vector<DrawItem> nearOpaque_, farOpaque_;  // opaque_ split by the crowd's distance
+    std::vector<Matrix4> bones_;  // this frame's skinned renderers' bone matrices, world space
     std::vector<GpuBillboard> instanceData_;
     std::vector<VisibleBlock> visibleBlocks_;
     std::vector<SpriteBillboards::Instance> thinned_;
