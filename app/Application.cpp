@@ -187,6 +187,8 @@ int Application::RunWindowed() {
     sk::Device::ApplyScreenAwake();
     renderer_ = std::make_unique<sk::Renderer>();
     auto& input = world_.GetSystem<sk::InputSystem>();
+    // Until a pointer reports, hints are worded for the mouse where there is no touch screen.
+    input.SetTouchScreen(SDL_GetNumTouchDevices() > 0);
     std::optional<ScreenTour> tour;
     std::unique_ptr<sk::Texture> kept;  // the tour's copy of the frame before
     if (!options_.screenTour.empty()) tour.emplace(options_.screenTour);

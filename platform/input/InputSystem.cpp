@@ -24,6 +24,8 @@ InputSystem::InputSystem(World&) {}
 // ---------------------------------------------------------------- feed
 
 void InputSystem::Queue(EventKind kind, int64_t source, Vector2 position) {
+    if (kind == EventKind::Down || kind == EventKind::Move)
+        lastPointer_ = source == kMouseSource ? Pointer::Mouse : Pointer::Finger;
     // SDL reports many motions per frame; only the last one of a run counts.
     if (kind == EventKind::Move && !pending_.empty() && pending_.back().kind == EventKind::Move &&
         pending_.back().source == source) {
@@ -292,6 +294,15 @@ bool InputSystem::GetMouseButtonUp(int button) const {
 
 bool InputSystem::GetKeyDown(KeyCode key) const {
     return keysDown_[KeyIndex(key)];
+}
+
+void InputSystem::ConsumeKeyDown(KeyCode key) {
+    keysDown_[KeyIndex(key)] = false;
+}
+
+bool InputSystem::pointerIsMouse() const {
+    if (lastPointer_ == Pointer::None) return !touchScreen_;
+    return lastPointer_ == Pointer::Mouse;
 }
 
 }  // namespace sk

@@ -54,6 +54,9 @@ class InputSystem : public EngineSystem {
     void TouchUp(int id);
     void TouchCancel(int id);
     void PressKey(KeyCode key);
+    // Whether the machine has a touch screen, as the window finds; until told,
+    // the system assumes one (headless runs, tests).
+    void SetTouchScreen(bool present) { touchScreen_ = present; }
 
     // ---- this frame's state ----
     int touchCount() const { return static_cast<int>(contacts_.size()); }
@@ -66,8 +69,15 @@ class InputSystem : public EngineSystem {
     bool GetMouseButtonDown(int button) const;
     bool GetMouseButtonUp(int button) const;
     bool GetKeyDown(KeyCode key) const;
+    // Takes this frame's press of `key` from everything that reads it later in
+    // the frame: a key that has done its job in one place must not act again.
+    void ConsumeKeyDown(KeyCode key);
     // A mouse has reported (or the script used Press/Move): hovering means something.
     bool mousePresent() const { return mousePresent_; }
+    // The pointer in use is a mouse (for words such as "Click" against "Tap"):
+    // the kind that last went down or moved, or before either has, a mouse
+    // unless the machine has a touch screen.
+    bool pointerIsMouse() const;
 
   private:
     // Contacts are keyed by their source: the mouse, or a finger id from SDL
@@ -99,6 +109,9 @@ class InputSystem : public EngineSystem {
     bool hasPrimary_ = false;
     Vector2 hoverPosition_{0.f};
     bool mousePresent_ = false;
+    enum class Pointer { None, Mouse, Finger };
+    Pointer lastPointer_ = Pointer::None;
+    bool touchScreen_ = true;
     bool mouseHeld_ = false;  // as queued, ahead of the frame state
     static constexpr int kKeyCount = 11;
     std::array<bool, kKeyCount> keysQueued_{};

@@ -4,6 +4,7 @@
 #include <cstddef>
 
 #include "platform/render/Mesh.hpp"
+#include "platform/render/MipChain.hpp"
 #include "platform/render/Texture.hpp"
 
 namespace sk {
@@ -83,23 +84,38 @@ void GpuCache::Upload(const Texture& texture, GpuTexture& gpu) {
     if (gpu.id == 0) glGenTextures(1, &gpu.id);
     glBindTexture(GL_TEXTURE_2D, gpu.id);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    if (gpu.width == texture.width() && gpu.height == texture.height()) {
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, texture.width(), texture.height(), GL_RGBA,
-                        GL_UNSIGNED_BYTE, texture.pixels().data());
-    } else {
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.width(), texture.height(), 0, GL_RGBA,
-                     GL_UNSIGNED_BYTE, texture.pixels().data());
-        gpu.width = texture.width();
-        gpu.height = texture.height();
+    // The chain down to 1x1 (or the texture's last level), made here: see HalveRgba.
+    int levels = 1;
+    if (texture.mipmaps)
+        for (int w = texture.width(), h = texture.height();
+             (w > 1 || h > 1) && levels <= texture.maxMipLevel; ++levels)
+            w = std::max(1, w / 2), h = std::max(1, h / 2);
+    const bool sameShape =
+        gpu.width == texture.width() && gpu.height == texture.height() && gpu.levels == levels;
+    const auto put = [sameShape](int level, int w, int h, const uint8_t* rgba) {
+        if (sameShape)
+            glTexSubImage2D(GL_TEXTURE_2D, level, 0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+        else
+            glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+    };
+    put(0, texture.width(), texture.height(), texture.pixels().data());
+    MipLevel level{texture.width(), texture.height(), {}};
+    std::span<const uint8_t> from = texture.pixels();
+    for (int i = 1; i < levels; ++i) {
+        level = HalveRgba(from, level.width, level.height);
+        put(i, level.width, level.height, level.rgba.data());
+        from = level.rgba;
     }
+    gpu.width = texture.width();
+    gpu.height = texture.height();
+    gpu.levels = levels;
     const bool linear = texture.filter == Texture::Filter::Linear;
     const GLint wrap = texture.wrap == Texture::Wrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, linear ? GL_LINEAR : GL_NEAREST);
     if (texture.mipmaps) {
-        glGenerateMipmap(GL_TEXTURE_2D);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, texture.maxMipLevel);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, levels - 1);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
                         linear ? GL_LINEAR_MIPMAP_LINEAR : GL_NEAREST_MIPMAP_NEAREST);
         // Pitch lines seen at a grazing angle blur away with plain mipmaps.

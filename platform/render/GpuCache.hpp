@@ -45,6 +45,7 @@ class GpuCache {
     struct GpuTexture {
         GLuint id = 0;
         int width = 0, height = 0;
+        int levels = 0;  // mipmap levels uploaded, the full image included
         uint64_t version = 0;
         uint64_t lastUsed = 0;
     };

@@ -14,6 +14,7 @@
 #include "platform/render/Material.hpp"
 #include "platform/render/MeshRenderer.hpp"
 #include "platform/render/ParticleSystem.hpp"
+#include "platform/render/RenderQuality.hpp"
 #include "platform/render/RenderSystem.hpp"
 #include "platform/render/SceneShaders.hpp"
 #include "platform/render/ShaderProgram.hpp"
@@ -90,28 +91,6 @@ void SceneRenderer::EnsureResources() {
         std::make_unique<ShaderProgram>("cut-out billboard", shaders::kBillboardVertex,
                                         shaders::kBillboardFragment, "#define CUTOUT\n");
 
-    // The sun's depth goes into a float colour texture compared in the shader:
-    // Mesa's software renderer samples a depth texture rendered in the same
-    // frame several times slower than a colour one.
-    glGenTextures(1, &shadowTexture_);
-    glBindTexture(GL_TEXTURE_2D, shadowTexture_);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_R32F, kShadowMapSize, kShadowMapSize, 0, GL_RED, GL_FLOAT,
-                 nullptr);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glGenRenderbuffers(1, &shadowDepth_);
-    glBindRenderbuffer(GL_RENDERBUFFER, shadowDepth_);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, kShadowMapSize, kShadowMapSize);
-    glGenFramebuffers(1, &shadowFbo_);
-    glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo_);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, shadowTexture_, 0);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, shadowDepth_);
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    glBindRenderbuffer(GL_RENDERBUFFER, 0);
-    glBindTexture(GL_TEXTURE_2D, 0);
-
     const float corners[8] = {0.f, 0.f, 1.f, 0.f, 0.f, 1.f, 1.f, 1.f};
     glGenVertexArrays(1, &quadVao_);
     glGenBuffers(1, &quadVbo_);
@@ -129,6 +108,37 @@ void SceneRenderer::EnsureResources() {
 
     dot_ = MakeDot();
     fallback_ = std::make_unique<Material>("fallback", Color{0.8f, 0.8f, 0.8f, 1.f});
+}
+
+void SceneRenderer::EnsureShadowMap(int size) {
+    if (size == shadowMapSize_) return;
+    if (shadowFbo_) glDeleteFramebuffers(1, &shadowFbo_);
+    if (shadowTexture_) glDeleteTextures(1, &shadowTexture_);
+    if (shadowDepth_) glDeleteRenderbuffers(1, &shadowDepth_);
+    shadowMapSize_ = size;
+    // The sun's depth goes into a float colour texture compared in the shader:
+    // Mesa's software renderer samples a depth texture rendered in the same
+    // frame several times slower than a colour one.
+    glGenTextures(1, &shadowTexture_);
+    glBindTexture(GL_TEXTURE_2D, shadowTexture_);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_R32F, size, size, 0, GL_RED, GL_FLOAT, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glGenRenderbuffers(1, &shadowDepth_);
+    glBindRenderbuffer(GL_RENDERBUFFER, shadowDepth_);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, size, size);
+    glGenFramebuffers(1, &shadowFbo_);
+    glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo_);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, shadowTexture_, 0);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, shadowDepth_);
+    // A fresh map holds nothing: its first frame clears only the casters' part.
+    glClearColor(1.f, 1.f, 1.f, 1.f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glBindRenderbuffer(GL_RENDERBUFFER, 0);
+    glBindTexture(GL_TEXTURE_2D, 0);
 }
 
 ShaderProgram& SceneRenderer::Program(int features) {
@@ -174,7 +184,7 @@ SceneRenderer::SunParams SceneRenderer::Sun(const Light* light) const {
 }
 
 void SceneRenderer::Collect(const RenderSystem& system, const Camera& camera,
-                            const Matrix4& viewProj) {
+                            const Matrix4& viewProj, float lodDistanceScale) {
     opaque_.clear();
     transparent_.clear();
     casters_.clear();
@@ -200,8 +210,8 @@ void SceneRenderer::Collect(const RenderSystem& system, const Camera& camera,
         const Mesh* low = r->lowDetailMesh && r->lowDetailMesh->subMeshes().size() == subs.size()
                               ? r->lowDetailMesh.get()
                               : nullptr;
-        const bool far = low && glm::dot(d, d) * lensScale * lensScale >
-                                    r->lowDetailDistance * r->lowDetailDistance;
+        const float lodDistance = r->lowDetailDistance * lodDistanceScale;
+        const bool far = low && glm::dot(d, d) * lensScale * lensScale > lodDistance * lodDistance;
         const Mesh* shown = far ? low : r->mesh.get();
         for (size_t i = 0; i < subs.size(); ++i) {
             const Material* m = r->MaterialFor(i);
@@ -270,7 +280,7 @@ Matrix4 SceneRenderer::FitShadow(const Camera& camera, const SunParams& sun) con
     // Snap to whole shadow-map texels so edges do not crawl as the camera moves.
     Matrix4 lightViewProj = proj * view;
     const Vector4 origin = lightViewProj * Vector4(0.f, 0.f, 0.f, 1.f);
-    const float half = kShadowMapSize * 0.5f;
+    const float half = shadowMapSize_ * 0.5f;
     const Vector2 texel(origin.x * half, origin.y * half);
     const Vector2 snapped = glm::round(texel);
     proj[3][0] += (snapped.x - texel.x) / half;
@@ -282,12 +292,13 @@ ShadowRect SceneRenderer::CasterTexels(const Matrix4& lightViewProj) const {
     CasterExtent extent;
     for (const DrawItem& item : casters_)
         extent.Add(item.mesh->bounds(), item.model, lightViewProj);
-    return extent.Texels(kShadowMapSize);
+    return extent.Texels(shadowMapSize_);
 }
 
-void SceneRenderer::RenderShadowMap(const Matrix4& lightViewProj, const ShadowRect& rect) {
+void SceneRenderer::RenderShadowMap(const Matrix4& lightViewProj, const ShadowRect& rect,
+                                    GLuint target) {
     glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo_);
-    glViewport(0, 0, kShadowMapSize, kShadowMapSize);
+    glViewport(0, 0, shadowMapSize_, shadowMapSize_);
     // Only the casters' part is cleared and drawn (a few thousand texels of
     // the map's million in the kick view); the receivers never read outside
     // it (see ShadowRect), so what earlier frames left there does no harm.
@@ -317,7 +328,7 @@ void SceneRenderer::RenderShadowMap(const Matrix4& lightViewProj, const ShadowRe
     }
     glDisable(GL_POLYGON_OFFSET_FILL);
     glDisable(GL_SCISSOR_TEST);
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glBindFramebuffer(GL_FRAMEBUFFER, target);
 }
 
 void SceneRenderer::DrawMeshes(const std::vector<DrawItem>& items, const Matrix4& viewProj,
@@ -347,7 +358,7 @@ void SceneRenderer::DrawMeshes(const std::vector<DrawItem>& items, const Matrix4
             p->Set("uShadowMap", 1);
             p->Set("uShadowMatrix", shadowMatrix);
             p->Set("uShadowStrength", sun.shadowStrength);
-            p->Set("uShadowTexel", 1.f / kShadowMapSize);
+            p->Set("uShadowTexel", 1.f / static_cast<float>(std::max(shadowMapSize_, 1)));
             p->Set("uShadowBounds", shadowBounds);
         }
         const Material* m = item.material;
@@ -390,14 +401,24 @@ void SceneRenderer::BindInstances(GLuint vbo, size_t first) {
                           reinterpret_cast<void*>(base + offsetof(GpuBillboard, color)));
 }
 
-void SceneRenderer::Upload(const SpriteBillboards& set, InstanceBuffer& buf) {
+void SceneRenderer::Upload(const SpriteBillboards& set, InstanceBuffer& buf, float detail) {
     if (!buf.vbo) glGenBuffers(1, &buf.vbo);
-    if (buf.version == set.version()) return;
+    if (buf.version == set.version() && buf.detail == detail) return;
+    const std::vector<SpriteBillboards::Instance>* instances = &set.instances();
+    if (detail < 1.f) {
+        // Every instance keeps or loses its place by a hash of its index, so the thinning is
+        // even over the stands and the same every frame.
+        thinned_.clear();
+        const auto keep = static_cast<uint32_t>(std::max(detail, 0.f) * 65536.f);
+        for (uint32_t i = 0; i < set.instances().size(); ++i)
+            if (((i * 2654435761u) >> 16) < keep) thinned_.push_back(set.instances()[i]);
+        instances = &thinned_;
+    }
     const BillboardBlocks blocks =
-        MakeBillboardBlocks(set.instances(), set.bobHeight, kBillboardBlockSize);
+        MakeBillboardBlocks(*instances, set.bobHeight, kBillboardBlockSize);
     instanceData_.clear();
     for (uint32_t i : blocks.order) {
-        const SpriteBillboards::Instance& in = set.instances()[i];
+        const SpriteBillboards::Instance& in = (*instances)[i];
         instanceData_.push_back({Vector4(in.position, in.phase),
                                  Vector4(in.size, 0.f, static_cast<float>(in.frame)),
                                  ColorToBytes(in.color)});
@@ -407,6 +428,7 @@ void SceneRenderer::Upload(const SpriteBillboards& set, InstanceBuffer& buf) {
                  GL_STATIC_DRAW);
     buf.blocks = blocks.blocks;
     buf.version = set.version();
+    buf.detail = detail;
 }
 
 void SceneRenderer::SetBillboardFrame(ShaderProgram& p, const Matrix4& viewProj,
@@ -421,7 +443,8 @@ void SceneRenderer::SetBillboardFrame(ShaderProgram& p, const Matrix4& viewProj,
 }
 
 void SceneRenderer::DrawBillboards(const RenderSystem& system, const Camera& camera,
-                                   const Matrix4& viewProj, const SunParams& sun, float time) {
+                                   const Matrix4& viewProj, const SunParams& sun, float time,
+                                   float crowdDetail) {
     if (system.billboards().empty()) return;
     glBindVertexArray(quadVao_);
     glDisable(GL_CULL_FACE);
@@ -437,7 +460,7 @@ void SceneRenderer::DrawBillboards(const RenderSystem& system, const Camera& cam
         const uint64_t key =
             (static_cast<uint64_t>(b->handleIndex()) << 32) | b->handleGeneration();
         InstanceBuffer& buf = instanceBuffers_[key];
-        Upload(*b, buf);
+        Upload(*b, buf, crowdDetail);
         buf.lastUsed = frame_;
         const Matrix4 model = b->transform().localToWorldMatrix();
         const float scale =
@@ -524,7 +547,8 @@ void SceneRenderer::DrawParticles(const RenderSystem& system, const Camera& came
     glDisable(GL_BLEND);
 }
 
-void SceneRenderer::Render(const RenderSystem& system, int width, int height, float time) {
+void SceneRenderer::Render(const RenderSystem& system, int width, int height, float time,
+                           const RenderQuality& quality, GLuint target) {
     EnsureResources();
     ++frame_;
     stats_ = {};
@@ -538,7 +562,8 @@ void SceneRenderer::Render(const RenderSystem& system, int width, int height, fl
     }
     const Matrix4 viewProj = camera->viewProjectionMatrix();
     SunParams sun = Sun(system.MainLight());
-    Collect(system, *camera, viewProj);
+    if (quality.shadowMapSize <= 0) sun.shadows = false;
+    Collect(system, *camera, viewProj, quality.lodDistanceScale);
 
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
@@ -551,14 +576,15 @@ void SceneRenderer::Render(const RenderSystem& system, int width, int height, fl
     Matrix4 shadowMatrix(1.f);
     Vector4 shadowBounds(1.f, 1.f, 0.f, 0.f);
     if (sun.shadows) {
+        EnsureShadowMap(quality.shadowMapSize);
         const Matrix4 lightViewProj = FitShadow(*camera, sun);
         const ShadowRect rect = CasterTexels(lightViewProj);
         if (rect.empty()) {
             // No shadow to draw: the receivers take the variant without taps.
             sun.shadows = false;
         } else {
-            RenderShadowMap(lightViewProj, rect);
-            shadowBounds = rect.SampleBounds(kShadowMapSize);
+            RenderShadowMap(lightViewProj, rect, target);
+            shadowBounds = rect.SampleBounds(shadowMapSize_);
             // Clip space -1..1 to texture space 0..1.
             const Matrix4 bias = glm::translate(Matrix4(1.f), Vector3(0.5f)) *
                                  glm::scale(Matrix4(1.f), Vector3(0.5f));
@@ -575,7 +601,7 @@ void SceneRenderer::Render(const RenderSystem& system, int width, int height, fl
     const Vector3 eye = camera->transform().position();
     // The crowd first: the stands behind it, lit and shadowed, then shade
     // only where no supporter stands in front.
-    DrawBillboards(system, *camera, viewProj, sun, time);
+    DrawBillboards(system, *camera, viewProj, sun, time, quality.crowdDetail);
     DrawMeshes(opaque_, viewProj, eye, sun, shadowMatrix, shadowBounds);
     if (!transparent_.empty()) {
         glEnable(GL_BLEND);

@@ -12,6 +12,7 @@
 #include "platform/render/BillboardBlocks.hpp"
 #include "platform/render/Mesh.hpp"
 #include "platform/render/ShadowRect.hpp"
+#include "platform/render/SpriteBillboards.hpp"
 
 namespace sk {
 
@@ -21,8 +22,8 @@ class Light;
 class Material;
 class ParticleSystem;
 class RenderSystem;
+struct RenderQuality;
 class ShaderProgram;
-class SpriteBillboards;
 class Texture;
 
 // The 3D half of a frame: the sun's shadow map, cut-out billboards by
@@ -43,11 +44,12 @@ class SceneRenderer {
     SceneRenderer(const SceneRenderer&) = delete;
     SceneRenderer& operator=(const SceneRenderer&) = delete;
 
-    // Clears to black when no camera is on.
-    void Render(const RenderSystem& system, int width, int height, float time);
+    // Draws into `target` (0: the window's framebuffer) of `width` x `height` pixels with the
+    // knobs of `quality`. Clears to black when no camera is on.
+    void Render(const RenderSystem& system, int width, int height, float time,
+                const RenderQuality& quality, GLuint target = 0);
     const Stats& stats() const { return stats_; }
 
-    static constexpr int kShadowMapSize = 1024;
     // Edge of the cubes billboard sets are culled by (a stand's crowd: a few
     // dozen blocks per tier), metres.
     static constexpr float kBillboardBlockSize = 8.f;
@@ -81,6 +83,7 @@ class SceneRenderer {
     struct InstanceBuffer {
         GLuint vbo = 0;
         uint64_t version = 0;
+        float detail = 1.f;  // the fraction of the set's instances it holds
         uint64_t lastUsed = 0;
         std::vector<BillboardBlocks::Block> blocks;
     };
@@ -90,24 +93,27 @@ class SceneRenderer {
     };
 
     void EnsureResources();
+    // (Re)makes the shadow map at `size` texels a side when it has another size.
+    void EnsureShadowMap(int size);
     ShaderProgram& Program(int features);
     SunParams Sun(const Light* light) const;
-    void Collect(const RenderSystem& system, const Camera& camera, const Matrix4& viewProj);
+    void Collect(const RenderSystem& system, const Camera& camera, const Matrix4& viewProj,
+                 float lodDistanceScale);
     Matrix4 FitShadow(const Camera& camera, const SunParams& sun) const;
     // The part of the map the casters cover; empty when none is in reach.
     ShadowRect CasterTexels(const Matrix4& lightViewProj) const;
-    void RenderShadowMap(const Matrix4& lightViewProj, const ShadowRect& rect);
+    void RenderShadowMap(const Matrix4& lightViewProj, const ShadowRect& rect, GLuint target);
     void DrawMeshes(const std::vector<DrawItem>& items, const Matrix4& viewProj, const Vector3& eye,
                     const SunParams& sun, const Matrix4& shadowMatrix, const Vector4& shadowBounds);
     void DrawBillboards(const RenderSystem& system, const Camera& camera, const Matrix4& viewProj,
-                        const SunParams& sun, float time);
+                        const SunParams& sun, float time, float crowdDetail);
     void DrawParticles(const RenderSystem& system, const Camera& camera, const Matrix4& viewProj,
                        const SunParams& sun);
     // Points the billboard vertex array's instance attributes at `vbo`, from
     // instance `first` on.
     void BindInstances(GLuint vbo, size_t first = 0);
-    // Uploads the set's instances, block by block, if they changed.
-    void Upload(const SpriteBillboards& set, InstanceBuffer& buf);
+    // Uploads `detail` of the set's instances, block by block, if they or `detail` changed.
+    void Upload(const SpriteBillboards& set, InstanceBuffer& buf, float detail);
     // Uses the program and sets what all billboards of this frame share.
     void SetBillboardFrame(ShaderProgram& p, const Matrix4& viewProj, const Camera& camera,
                            const SunParams& sun, float time);
@@ -118,6 +124,7 @@ class SceneRenderer {
     std::unique_ptr<ShaderProgram> depth_;
     std::unique_ptr<ShaderProgram> billboard_, cutoutBillboard_;
     GLuint shadowFbo_ = 0, shadowTexture_ = 0, shadowDepth_ = 0;
+    int shadowMapSize_ = 0;  // texels a side of the map made; 0 before the first
     GLuint quadVao_ = 0, quadVbo_ = 0, streamVbo_ = 0;
     std::unique_ptr<Texture> dot_;  // the default particle
     std::unique_ptr<Material> fallback_;
@@ -127,6 +134,7 @@ class SceneRenderer {
     std::vector<DrawItem> opaque_, transparent_, casters_;
     std::vector<GpuBillboard> instanceData_;
     std::vector<VisibleBlock> visibleBlocks_;
+    std::vector<SpriteBillboards::Instance> thinned_;
 };
 
 }  // namespace sk

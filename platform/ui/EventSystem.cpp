@@ -5,6 +5,7 @@
 #include "platform/core/World.hpp"
 #include "platform/input/InputSystem.hpp"
 #include "platform/ui/Canvas.hpp"
+#include "platform/ui/EscapeControl.hpp"
 #include "platform/ui/Graphic.hpp"
 #include "platform/ui/RectTransform.hpp"
 
@@ -84,6 +85,29 @@ bool EventSystem::IsPointerOverGameObject(int pointerId) const {
 void EventSystem::OnFrameStart() {
     UpdateHover();
     for (int i = 0; i < input_.touchCount(); ++i) RouteTouch(input_.GetTouch(i));
+    RouteEscape();
+}
+
+void EventSystem::RouteEscape() {
+    if (!input_.GetKeyDown(KeyCode::Escape)) return;
+    const std::vector<Canvas*> order = canvases();
+    for (auto c = order.rbegin(); c != order.rend(); ++c) {
+        const std::vector<Graphic*> graphics = (*c)->CollectGraphics();
+        for (auto g = graphics.rbegin(); g != graphics.rend(); ++g) {
+            GameObject& control = (*g)->gameObject();
+            const auto* mark = control.GetComponent<EscapeControl>();
+            if (!mark || !mark->isActiveAndEnabled()) continue;
+            PointerEventData e;
+            e.position =
+                (*c)->scaler().CanvasToScreen((*g)->rectTransform()->canvasRect().center());
+            e.pointerId = -1;
+            e.pointerPress = &control;
+            if (HandlerAt(e.position) != &control) continue;  // covered: the mouse could not either
+            input_.ConsumeKeyDown(KeyCode::Escape);
+            Send(&control, [&](PointerHandler& h) { h.OnPointerClick(e); });
+            return;
+        }
+    }
 }
 
 void EventSystem::UpdateHover() {

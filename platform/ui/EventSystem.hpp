@@ -26,6 +26,8 @@ class World;
 // earlier). Only enabled graphics with raycastTarget on active objects, with
 // the point inside their rect, are hit. Events go to the nearest object at
 // or above the hit that has an enabled PointerHandler (see PointerHandler).
+// Esc clicks the EscapeControl the pointer could click, if any, and is then
+// taken from the frame's keys.
 class EventSystem : public EngineSystem {
   public:
     explicit EventSystem(World& world);
@@ -52,6 +54,7 @@ class EventSystem : public EngineSystem {
     };
     void UpdateHover();
     void RouteTouch(const Touch& touch);
+    void RouteEscape();
 
     InputSystem& input_;
     std::vector<Canvas*> canvases_;  // in registration order

@@ -2,7 +2,9 @@
 
 #include "platform/core/GameObject.hpp"
 #include "platform/ui/Button.hpp"
+#include "platform/ui/EscapeControl.hpp"
 #include "platform/ui/Image.hpp"
+#include "platform/ui/PointerWording.hpp"
 #include "platform/ui/RectTransform.hpp"
 #include "platform/ui/Slider.hpp"
 #include "platform/ui/Text.hpp"
@@ -52,6 +54,7 @@ void AddLabel(const ElementDoc& d, GameObject& o) {
     text.effect = d.effect;
     text.effectColor = d.effectColor;
     text.effectDistance = d.effectDistance;
+    if (PointerWording::HasPointerWord(d.text)) o.AddComponent<PointerWording>();
 }
 
 void AddSlider(const ElementDoc& d, GameObject& o) {
@@ -89,6 +92,7 @@ void BuildElements(const std::vector<ElementDoc>& elements, GameObject& parent,
                 auto& button = o.AddComponent<Button>();
                 button.targetGraphic = face;
                 button.interactable = d.interactable;
+                if (d.escape) o.AddComponent<EscapeControl>();
                 break;
             }
             case T::Slider:

@@ -58,6 +58,9 @@ struct ElementDoc {
     // Button, Slider.
     bool interactable = true;
 
+    // Button: Esc presses it (see EscapeControl).
+    bool escape = false;
+
     // Slider.
     Slider::Direction direction = Slider::Direction::LeftToRight;
     float minValue = 0.f;

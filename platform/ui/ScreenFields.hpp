@@ -16,8 +16,8 @@ inline constexpr std::array<std::string_view, 7> kImage = {
     "fillClockwise", "fillAmount", "preserveAspect"};
 inline constexpr std::array<std::string_view, 8> kLabel = {
     "text", "fontSize", "align", "bold", "wrap", "effect", "effectColor", "effectDistance"};
-inline constexpr std::array<std::string_view, 3> kButton = {"interactable", "caption",
-                                                            "captionSize"};
+inline constexpr std::array<std::string_view, 4> kButton = {"interactable", "caption",
+                                                            "captionSize", "escape"};
 inline constexpr std::array<std::string_view, 8> kSlider = {
     "interactable", "direction", "min", "max", "value", "wholeNumbers", "fill", "handle"};
 

@@ -271,6 +271,7 @@ class Reader {
         if (image) ImageFields(f, d);
         if (d.type == T::Label) LabelFields(f, d);
         if (f.Has("interactable")) d.interactable = f.Bool("interactable");
+        if (f.Has("escape")) d.escape = f.Bool("escape");
         if (f.Has("children")) Elements(e["children"], path, d.children);
         if (d.type == T::Button && f.Has("caption")) Caption(e, f, d);
         if (d.type == T::Button && f.Has("captionSize") && !f.Has("caption"))

@@ -42,10 +42,16 @@ struct Contour {
 
     float length() const { return s.back(); }
 
-    Vector3 At(size_t seg, float t, float offset, float y) const {
-        const Vector2 a = p[seg] + n[seg] * offset, b = p[seg + 1] + n[seg + 1] * offset;
-        const Vector2 q = a + (b - a) * t;
+    // Point i moved `offset` along its normal, at height y.
+    Vector3 Point(size_t i, float offset, float y) const {
+        const Vector2 q = p[i] + n[i] * offset;
         return {q.x, y, q.y};
+    }
+    // A fraction t along segment seg (points seg and seg + 1, so seg + 1 < p.size()): a
+    // corner is Point, never At(i, 0, ...), which would read past the last point.
+    Vector3 At(size_t seg, float t, float offset, float y) const {
+        const Vector3 a = Point(seg, offset, y);
+        return a + (Point(seg + 1, offset, y) - a) * t;
     }
     Vector3 Normal(size_t seg, float t) const {
         const Vector2 m = glm::normalize(n[seg] + (n[seg + 1] - n[seg]) * t);
@@ -114,8 +120,8 @@ void Band(sk::MeshBuilder& mb, const Contour& c, float dA, float yA, float dB, f
     mb.SetColor(color);
     for (size_t i = 0; i + 1 < c.p.size(); ++i) {
         const Vector3 outward = c.Normal(i, 0.5f);
-        AddFacingQuad(mb, c.At(i, 0.f, dA, yA), c.At(i + 1, 0.f, dA, yA), c.At(i + 1, 0.f, dB, yB),
-                      c.At(i, 0.f, dB, yB), FacingVector(facing, outward));
+        AddFacingQuad(mb, c.Point(i, dA, yA), c.Point(i + 1, dA, yA), c.Point(i + 1, dB, yB),
+                      c.Point(i, dB, yB), FacingVector(facing, outward));
     }
 }
 
@@ -244,8 +250,7 @@ void FillTier(sk::SpriteBillboards& crowd, const Contour& c, const std::vector<f
         const float seat = row.front + 0.32f;
         // Seats are counted on the row's own length: it grows round the corners.
         for (size_t i = 0; i + 1 < c.p.size(); ++i) {
-            const Vector3 a = c.At(i, 0.f, seat, row.height),
-                          b = c.At(i + 1, 0.f, seat, row.height);
+            const Vector3 a = c.Point(i, seat, row.height), b = c.Point(i + 1, seat, row.height);
             const float span = glm::length(b - a);
             const int seats = std::max(1, static_cast<int>(span / L::kSeatSpacing));
             for (int k = 0; k < seats; ++k) {

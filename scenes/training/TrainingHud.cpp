@@ -7,6 +7,7 @@
 #include "platform/core/World.hpp"
 #include "platform/ui/Button.hpp"
 #include "platform/ui/Canvas.hpp"
+#include "platform/ui/PointerWording.hpp"
 #include "platform/ui/ScreenLibrary.hpp"
 #include "platform/ui/ScreenLookup.hpp"
 #include "platform/ui/Text.hpp"
@@ -34,6 +35,7 @@ void BuildTrainingHud(sk::World& world, const sk::ScreenLibrary& screens,
     manager.tutoAnim = howTo.AddComponent<sk::Animator>(HowToShootAnimatorController());
     manager.tutoGroup.push_back(&sk::ScreenObject(root, training_ui::kTutorial));
     manager.tutText = sk::ScreenComponent<sk::Text>(root, training_ui::kTutorialText);
+    manager.tutText->gameObject().AddComponent<sk::PointerWording>();
     const sk::Ref<TrainingManager> target = manager;
     sk::ScreenComponent<sk::Button>(root, training_ui::kNextButton).onClick.AddListener([target] {
         if (target) target->NextBut();

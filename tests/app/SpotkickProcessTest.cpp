@@ -151,9 +151,11 @@ class BusyMachine {
 
 // One seeded bot match run in every way that must not change it: with a cold and a warm
 // speech cache (recordings ready at other moments, or at once), without the synthesizer on
-// PATH, with every core busy, and on one core. Each run prints the same lines, down to the
-// hash of every kick's outcome and ball position. One seed per ctest case, so they run side by
-// side.
+// PATH, with every core busy, on one core, and with every new heap block filled with bytes
+// that read as huge floats (glibc's malloc perturbation), so that a read of memory never
+// written, whose contents depend on what ran before and on the other threads, shows up every
+// time instead of once in many loaded runs. Each run prints the same lines, down to the hash
+// of every kick's outcome and ball position. One seed per ctest case, so they run side by side.
 class SeededMatch : public ::testing::TestWithParam<int> {};
 
 TEST_P(SeededMatch, PrintsTheSameLinesAndHashHoweverItIsRun) {
@@ -183,6 +185,9 @@ TEST_P(SeededMatch, PrintsTheSameLinesAndHashHoweverItIsRun) {
          "XDG_CACHE_HOME=" + otherCache.Path().string() + " PATH=" + noSynth.Path().string(),
          false},
         {"busy machine, warm cache", cold, true},
+        // Perturbation byte p fills with ~p: 0xfe... and 0x7f... are about -1.7e38 and 3.4e38.
+        {"heap filled with 0xfe", cold + " GLIBC_TUNABLES=glibc.malloc.perturb=1", false},
+        {"heap filled with 0x7f", cold + " GLIBC_TUNABLES=glibc.malloc.perturb=128", false},
     };
     if (std::filesystem::exists("/usr/bin/taskset"))
         ways.push_back({"one busy core, cold cache",

@@ -6,6 +6,8 @@
 #include <string>
 
 #include "UiFixture.hpp"
+#include "platform/ui/EscapeControl.hpp"
+#include "platform/ui/PointerWording.hpp"
 #include "platform/ui/ScreenBuilder.hpp"
 #include "platform/ui/ScreenLibrary.hpp"
 #include "platform/ui/ScreenLookup.hpp"
@@ -102,6 +104,8 @@ TEST(ScreenReader, RefusesABadFileWithOneMessageNamingTheFileAndTheElement) {
          R"(hud.json: Bar: bad value for "fill": no element "Area/Fill" below the slider)"},
         {Screen(R"({"name": "Bar", "type": "slider", "min": 2, "max": 1})"),
          R"(hud.json: Bar: "max" below "min")"},
+        {Screen(R"({"name": "Hint", "type": "label", "escape": true})"),
+         R"(hud.json: Hint: unknown field "escape" for a label)"},
         {Screen(R"({"name": "Go", "type": "button", "captionSize": 20})"),
          R"(hud.json: Go: "captionSize" without a "caption")"},
         {Screen(R"({"name": "Go", "type": "group", "children": {}})"),
@@ -165,7 +169,9 @@ TEST_F(ScreenBuild, BuildsTheTreeTheFileDescribes) {
            {"name": "Dot{n}", "type": "image", "repeat": {"count": 3, "first": 6, "step": [30, 0]},
             "anchor": [0, 0], "pivot": [0, 0], "pos": [5, 5], "size": [20, 20], "color": "go"}
          ]},
+        {"name": "Hint", "style": "label", "text": "Tap GO to start"},
         {"name": "Go", "style": "plate", "type": "button", "raycast": true, "caption": "GO {n}",
+         "escape": true,
          "captionSize": 28, "anchor": [0, 0], "pivot": [0, 0], "size": [200, 60], "active": false},
         {"name": "Bar", "type": "slider", "direction": "bottomToTop", "min": 1, "max": 3, "value": 2,
          "interactable": false, "fill": "Area/Fill",
@@ -215,6 +221,11 @@ TEST_F(ScreenBuild, BuildsTheTreeTheFileDescribes) {
     EXPECT_EQ(caption.fontSize, 28);
     EXPECT_EQ(caption.alignment, sk::TextAnchor::MiddleCenter);
     EXPECT_TRUE(caption.bold);
+    // Esc presses the marked control; a touch word is fitted to the pointer in use.
+    EXPECT_NE(go->GetComponent<sk::EscapeControl>(), nullptr);
+    EXPECT_EQ(root.Find("Bar")->GetComponent<sk::EscapeControl>(), nullptr);
+    EXPECT_NE(root.Find("Hint")->GetComponent<sk::PointerWording>(), nullptr);
+    EXPECT_EQ(root.Find("Panel/Title")->GetComponent<sk::PointerWording>(), nullptr);
 
     const sk::Slider& slider = *root.Find("Bar")->GetComponent<sk::Slider>();
     EXPECT_EQ(slider.direction, sk::Slider::Direction::BottomToTop);

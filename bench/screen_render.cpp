@@ -1,0 +1,134 @@
+// Frames of the menu and the career hub as the player sees them, at 1280x720 on SDL's
+// offscreen driver, from the first frame of a fresh renderer on: the first frames pay for
+// what is made on first use (shader variants, textures, meshes), and a player sees the
+// longest frame as a stall. BM_SceneChanges goes menu -> hub -> match -> hub -> menu with one
+// renderer, as a session does, and reports the longest frame of each scene.
+#include <benchmark/benchmark.h>
+#include <epoxy/gl.h>
+
+#include <algorithm>
+#include <chrono>
+#include <string>
+#include <vector>
+
+#include "bench/BotMatch.hpp"
+#include "bench/OffscreenFrames.hpp"
+#include "platform/core/Screen.hpp"
+#include "platform/render/RenderSystem.hpp"
+#include "platform/render/Renderer.hpp"
+
+namespace {
+
+constexpr int kFramesPerScreen = 240;
+
+// A session on `scene`: the hub in the group stage with a saved game, the menu as a returning
+// player sees it.
+std::unique_ptr<sk::World> OpenScene(Scene scene) {
+    GameManager::manager.reset();
+    sk::Time::Reset();
+    sk::Random::Seed(5);
+    sk::Storage::SetDataDirectory(BenchDataDir());
+    auto world = std::make_unique<sk::World>();
+    world->GetSystem<sk::EventSystem>();
+    world->GetSystem<sk::RenderSystem>();
+    scenes::RegisterAll(*world, BenchContent());
+    scenes::CreateSessionState(*world, BenchContent());
+    GameManager& gm = *GameManager::manager;
+    gm.currentRound = 3;
+    gm.continueTour = true;
+    gm.Save();
+    world->LoadScene(SceneIndex(scene));
+    return world;
+}
+
+// Frame times, ms, with where the longest one was.
+struct FrameLog {
+    std::vector<double> ms;
+
+    double Longest() const { return ms.empty() ? 0. : *std::max_element(ms.begin(), ms.end()); }
+    double LongestAt() const {
+        return static_cast<double>(std::max_element(ms.begin(), ms.end()) - ms.begin());
+    }
+    double Median() const {
+        if (ms.empty()) return 0.;
+        std::vector<double> v = ms;
+        std::nth_element(v.begin(), v.begin() + v.size() / 2, v.end());
+        return v[v.size() / 2];
+    }
+};
+
+// One frame as the window's loop runs it: step, draw, wait for the pixels, swap.
+double TimedFrame(sk::World& world, sk::Renderer& renderer, sk::Window& window) {
+    const auto t0 = std::chrono::steady_clock::now();
+    world.Step(kBenchFrame);
+    renderer.Render(world, sk::Screen::width, sk::Screen::height);
+    glFinish();
+    window.Swap();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+}
+
+void Report(benchmark::State& state, const std::string& prefix, const FrameLog& log) {
+    const double median = log.Median();
+    state.counters[prefix + "fps"] = median > 0. ? 1000. / median : 0.;
+    state.counters[prefix + "median_ms"] = median;
+    state.counters[prefix + "longest_ms"] = log.Longest();
+    state.counters[prefix + "longest_at_frame"] = log.LongestAt();
+}
+
+// arg: 0 the main menu (the stadium behind its controls), 1 the career hub.
+void BM_ScreenFrames(benchmark::State& state) {
+    const auto window = OpenBenchWindow(state);
+    if (!window) return;
+    const Scene scene = state.range(0) == 0 ? Scene::MainMenu : Scene::CareerHub;
+    FrameLog log;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        auto world = OpenScene(scene);
+        sk::Renderer renderer;
+        for (int frame = 0; frame < kFramesPerScreen; ++frame)
+            log.ms.push_back(TimedFrame(*world, renderer, *window));
+        state.SetIterationTime(
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        world.reset();
+        GameManager::manager.reset();
+    }
+    Report(state, "", log);
+}
+BENCHMARK(BM_ScreenFrames)
+    ->ArgName("screen")
+    ->Arg(0)
+    ->Arg(1)
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kSecond);
+
+void BM_SceneChanges(benchmark::State& state) {
+    const auto window = OpenBenchWindow(state);
+    if (!window) return;
+    const Scene route[] = {Scene::MainMenu, Scene::CareerHub, Scene::PenaltyMatch, Scene::CareerHub,
+                           Scene::MainMenu};
+    FrameLog menu, hub, match;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        auto world = OpenScene(route[0]);
+        sk::Renderer renderer;
+        for (const Scene scene : route) {
+            world->LoadScene(SceneIndex(scene));
+            FrameLog& log = scene == Scene::MainMenu    ? menu
+                            : scene == Scene::CareerHub ? hub
+                                                        : match;
+            for (int frame = 0; frame < kFramesPerScreen; ++frame)
+                log.ms.push_back(TimedFrame(*world, renderer, *window));
+        }
+        state.SetIterationTime(
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        world.reset();
+        GameManager::manager.reset();
+    }
+    Report(state, "menu_", menu);
+    Report(state, "hub_", hub);
+    Report(state, "match_", match);
+}
+BENCHMARK(BM_SceneChanges)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
+
+}  // namespace
