@@ -252,17 +252,10 @@ void MatchBot::PlayShot(MatchScript& director) {
         stepFrames_ = 0;
         return;
     }
-    switch (shot_.Hold(input, *power)) {
-        case AimedShot::State::Released:
-            actedOnBall_ = true;
-            step_ = Step::Idle;
-            break;
-        case AimedShot::State::GaveUp:  // aimed again on the next frame
-            step_ = Step::Idle;
-            break;
-        case AimedShot::State::Holding:
-            break;
-    }
+    const AimedShot::State state = shot_.Hold(input, *power);
+    if (state == AimedShot::State::Holding) return;
+    step_ = Step::Idle;  // released, or given up and aimed again on the next frame
+    if (state == AimedShot::State::Released) actedOnBall_ = true;
 }
 
 void MatchBot::PlayKeeper(MatchScript& director) {

@@ -125,17 +125,10 @@ void TrainingBot::Shoot(TrainingManager& manager) {
         stepFrames_ = 0;
         return;
     }
-    switch (shot_.Hold(input, *power)) {
-        case AimedShot::State::Released:
-            ++shots_;
-            Say("training shot " + std::to_string(shots_) + " target " +
-                std::to_string(shownTarget_));
-            step_ = Step::Idle;
-            break;
-        case AimedShot::State::GaveUp:  // aimed again on the next frame
-            step_ = Step::Idle;
-            break;
-        case AimedShot::State::Holding:
-            break;
-    }
+    const AimedShot::State state = shot_.Hold(input, *power);
+    if (state == AimedShot::State::Holding) return;
+    step_ = Step::Idle;  // released, or given up and aimed again on the next frame
+    if (state != AimedShot::State::Released) return;
+    ++shots_;
+    Say("training shot " + std::to_string(shots_) + " target " + std::to_string(shownTarget_));
 }
