@@ -16,7 +16,9 @@ namespace app {
 // slides are over by then), and only when it stayed up for a few frames.
 class ScreenTour {
   public:
-    static constexpr int kMinFrames = 5;
+    // A kind shown for fewer frames is passed over as a transition. Low, since the bots move on
+    // as soon as a control answers, and a window under load draws few frames a second.
+    static constexpr int kMinFrames = 3;
 
     explicit ScreenTour(std::filesystem::path dir) : dir_(std::move(dir)) {}
 
