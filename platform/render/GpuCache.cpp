@@ -14,6 +14,7 @@ GpuCache::~GpuCache() {
         glDeleteVertexArrays(1, &m.vao);
         glDeleteBuffers(1, &m.vbo);
         glDeleteBuffers(1, &m.ibo);
+        if (m.boneVbo) glDeleteBuffers(1, &m.boneVbo);
     }
     for (auto& [id, t] : textures_) glDeleteTextures(1, &t.id);
     if (white_) glDeleteTextures(1, &white_);
@@ -67,6 +68,14 @@ void GpuCache::Upload(const Mesh& mesh, GpuMesh& gpu) {
         glEnableVertexAttribArray(3);
         glVertexAttribPointer(3, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
                               reinterpret_cast<void*>(offsetof(Vertex, color)));
+    }
+    const auto& bones = mesh.bones();
+    if (!bones.empty()) {
+        if (!gpu.boneVbo) glGenBuffers(1, &gpu.boneVbo);
+        glBindBuffer(GL_ARRAY_BUFFER, gpu.boneVbo);
+        glBufferData(GL_ARRAY_BUFFER, bones.size(), bones.data(), GL_STATIC_DRAW);
+        glEnableVertexAttribArray(4);
+        glVertexAttribIPointer(4, 1, GL_UNSIGNED_BYTE, 1, nullptr);
     }
     glBindVertexArray(0);
     gpu.indexCount = static_cast<GLsizei>(i.size());
@@ -125,7 +134,9 @@ void GpuCache::Upload(const Texture& texture, GpuTexture& gpu) {
     if (texture.mipmaps) {
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, levels - 1);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
-                        linear ? GL_LINEAR_MIPMAP_LINEAR : GL_NEAREST_MIPMAP_NEAREST);
+                        !linear             ? GL_NEAREST_MIPMAP_NEAREST
+                        : texture.trilinear ? GL_LINEAR_MIPMAP_LINEAR
+                                            : GL_LINEAR_MIPMAP_NEAREST);
         // Pitch lines seen at a grazing angle blur away with plain mipmaps.
         if (linear && texture.anisotropic && MaxAnisotropy() > 1.f)
             glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MAX_ANISOTROPY, MaxAnisotropy());
@@ -170,6 +181,7 @@ void GpuCache::EndFrame() {
             glDeleteVertexArrays(1, &it->second.vao);
             glDeleteBuffers(1, &it->second.vbo);
             glDeleteBuffers(1, &it->second.ibo);
+            if (it->second.boneVbo) glDeleteBuffers(1, &it->second.boneVbo);
             it = meshes_.erase(it);
         } else {
             ++it;

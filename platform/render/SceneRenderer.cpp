@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstddef>
 #include <glm/gtc/matrix_transform.hpp>
+#include <limits>
 #include <string>
 
 #include "platform/core/GameObject.hpp"
@@ -33,8 +34,10 @@ enum Feature : int {
     kTextured = 8,
     kCutout = 16,
     kSpecular = 32,
+    kSkinned = 64,
+    kOneShadowTap = 128,  // with kShadows: one tap of the map instead of four
 };
-constexpr int kFeatureCombinations = 64;
+constexpr int kFeatureCombinations = 256;
 
 Vector3 Rgb(const Color& c) {
     return {c.r, c.g, c.b};
@@ -49,10 +52,19 @@ std::array<Vector4, 6> FrustumPlanes(const Matrix4& m) {
     return p;
 }
 
+float MaxScale(const Matrix4& m) {
+    return std::max(
+        {glm::length(Vector3(m[0])), glm::length(Vector3(m[1])), glm::length(Vector3(m[2]))});
+}
+
 bool SphereVisible(const std::array<Vector4, 6>& planes, const Vector3& c, float r) {
     for (const Vector4& p : planes)
         if (glm::dot(Vector3(p), c) + p.w < -r) return false;
     return true;
+}
+
+std::string SkinnedDefines() {
+    return "#define SKINNED\n#define MAX_BONES " + std::to_string(SceneRenderer::kMaxBones) + "\n";
 }
 
 std::unique_ptr<Texture> MakeDot() {
@@ -85,11 +97,15 @@ void SceneRenderer::EnsureResources() {
     if (depth_) return;
     depth_ =
         std::make_unique<ShaderProgram>("depth", shaders::kDepthVertex, shaders::kDepthFragment);
+    skinnedDepth_ = std::make_unique<ShaderProgram>("skinned depth", shaders::kDepthVertex,
+                                                    shaders::kDepthFragment, SkinnedDefines());
     billboard_ = std::make_unique<ShaderProgram>("billboard", shaders::kBillboardVertex,
-                                                 shaders::kBillboardFragment);
-    cutoutBillboard_ =
-        std::make_unique<ShaderProgram>("cut-out billboard", shaders::kBillboardVertex,
-                                        shaders::kBillboardFragment, "#define CUTOUT\n");
+                                                 shaders::kBillboardFragment, "#define UPRIGHT\n");
+    particle_ = std::make_unique<ShaderProgram>("particle", shaders::kBillboardVertex,
+                                                shaders::kBillboardFragment);
+    cutoutBillboard_ = std::make_unique<ShaderProgram>(
+        "cut-out billboard", shaders::kBillboardVertex, shaders::kBillboardFragment,
+        "#define CUTOUT\n#define UPRIGHT\n");
 
     const float corners[8] = {0.f, 0.f, 1.f, 0.f, 0.f, 1.f, 1.f, 1.f};
     glGenVertexArrays(1, &quadVao_);
@@ -152,6 +168,8 @@ ShaderProgram& SceneRenderer::Program(int features) {
         if (features & kTextured) defines += "#define TEXTURED\n";
         if (features & kCutout) defines += "#define CUTOUT\n";
         if (features & kSpecular) defines += "#define SPECULAR\n";
+        if (features & kSkinned) defines += SkinnedDefines();
+        if (features & kOneShadowTap) defines += "#define SHADOW_ONE_TAP\n";
         p = std::make_unique<ShaderProgram>("surface", shaders::kLitVertex, shaders::kLitFragment,
                                             defines);
     }
@@ -188,6 +206,7 @@ void SceneRenderer::Collect(const RenderSystem& system, const Camera& camera,
     opaque_.clear();
     transparent_.clear();
     casters_.clear();
+    bones_.clear();
     const auto planes = FrustumPlanes(viewProj);
     const Vector3 eye = camera.transform().position();
     // How much nearer this lens makes things look than a 60-degree one.
@@ -197,22 +216,53 @@ void SceneRenderer::Collect(const RenderSystem& system, const Camera& camera,
         if (!r->mesh || r->mesh->indices().empty()) continue;
         const GameObject& obj = r->gameObject();
         if (!(camera.cullingMask & (1u << (obj.layer & 31)))) continue;
-        const Matrix4 model = obj.transform().localToWorldMatrix();
-        const Bounds& b = r->mesh->bounds();
-        const Vector3 center = Vector3(model * Vector4(b.center(), 1.f));
-        const float scale =
-            std::max({glm::length(Vector3(model[0])), glm::length(Vector3(model[1])),
-                      glm::length(Vector3(model[2]))});
-        const float radius = glm::length(b.extents()) * scale;
+        Matrix4 model = obj.transform().localToWorldMatrix();
+        const Mesh& mesh = *r->mesh;
+        const auto& subs = mesh.subMeshes();
+        const bool skinned = mesh.boneCount() > 0 && !r->bones.empty();
+        // A bone the mesh names but the renderer lacks would leave parts at the origin.
+        if (skinned && (r->bones.size() < mesh.boneCount() || r->bones.size() > kMaxBones))
+            continue;
+        Vector3 center;
+        float radius;
+        uint32_t firstBone = 0, boneCount = 0;
+        if (skinned) {
+            firstBone = static_cast<uint32_t>(bones_.size());
+            boneCount = static_cast<uint32_t>(r->bones.size());
+            for (const Ref<GameObject>& bone : r->bones) {
+                const GameObject* g = bone.get();
+                bones_.push_back(g ? g->transform().localToWorldMatrix() : model);
+            }
+            // The box around every bone's reach as the pose places it.
+            Vector3 lo(1e30f), hi(-1e30f);
+            for (size_t i = 0; i < mesh.boneCount(); ++i) {
+                const Matrix4& m = bones_[firstBone + i];
+                const float reach = mesh.BoneReach(i) * MaxScale(m);
+                lo = glm::min(lo, Vector3(m[3]) - reach);
+                hi = glm::max(hi, Vector3(m[3]) + reach);
+            }
+            center = 0.5f * (lo + hi);
+            radius = 0.5f * glm::length(hi - lo);
+            model = Matrix4(1.f);
+        } else {
+            const Bounds& b = mesh.bounds();
+            center = Vector3(model * Vector4(b.center(), 1.f));
+            radius = glm::length(b.extents()) * MaxScale(model);
+        }
         const bool visible = SphereVisible(planes, center, radius);
         const Vector3 d = center - eye;
-        const auto& subs = r->mesh->subMeshes();
-        const Mesh* low = r->lowDetailMesh && r->lowDetailMesh->subMeshes().size() == subs.size()
-                              ? r->lowDetailMesh.get()
-                              : nullptr;
-        const float lodDistance = r->lowDetailDistance * lodDistanceScale;
-        const bool far = low && glm::dot(d, d) * lensScale * lensScale > lodDistance * lodDistance;
-        const Mesh* shown = far ? low : r->mesh.get();
+        // The farthest level reached draws; the coarsest that matches casts.
+        const float seen = glm::length(d) * lensScale / lodDistanceScale;
+        const Mesh* shown = &mesh;
+        const Mesh* low = nullptr;
+        for (const MeshRenderer::DetailLevel& level : r->coarserMeshes) {
+            const Mesh* m = level.mesh.get();
+            if (!m || m->subMeshes().size() != subs.size() || (m->boneCount() > 0) != skinned ||
+                m->boneCount() > r->bones.size())
+                continue;
+            low = m;
+            if (seen > level.distance) shown = m;
+        }
         for (size_t i = 0; i < subs.size(); ++i) {
             const Material* m = r->MaterialFor(i);
             if (!m) m = fallback_.get();
@@ -220,12 +270,19 @@ void SceneRenderer::Collect(const RenderSystem& system, const Camera& camera,
                           shown->subMeshes()[i],
                           m,
                           model,
+                          center,
+                          radius,
                           glm::dot(d, d),
+                          glm::length(d) + radius,
+                          firstBone,
+                          boneCount,
                           (m->unlit ? kUnlit : 0) | (m->mainTexture ? kTextured : 0) |
                               (m->alphaCutoff > 0.f ? kCutout : 0) |
                               (!m->unlit && m->smoothness > 0.f ? kSpecular : 0) |
-                              (!m->unlit && r->receiveShadows ? kShadows : 0),
-                          r->castShadows && !m->transparent && m->alphaCutoff <= 0.f};
+                              (!m->unlit && r->receiveShadows ? kShadows : 0) |
+                              (skinned ? kSkinned : 0),
+                          r->castShadows && !m->transparent && m->alphaCutoff <= 0.f,
+                          r->closedMesh};
             if (item.castShadows) {
                 // Shadow silhouettes are soft and small: the coarse mesh casts.
                 DrawItem caster = item;
@@ -239,12 +296,12 @@ void SceneRenderer::Collect(const RenderSystem& system, const Camera& camera,
             (m->transparent ? transparent_ : opaque_).push_back(item);
         }
     }
-    // Opaque: by shader, then nearest first, so hidden pixels fail the depth
-    // test before they are shaded (what a software renderer spends most on);
-    // materials of equal distance stay together.
+    // Opaque: nearest first, so hidden pixels fail the depth test before they
+    // are shaded (what a software renderer spends most on; a change of shader
+    // costs it far less); materials of equal distance stay together.
     std::sort(opaque_.begin(), opaque_.end(), [](const DrawItem& a, const DrawItem& b) {
-        if (a.program != b.program) return a.program < b.program;
         if (a.distance != b.distance) return a.distance < b.distance;
+        if (a.program != b.program) return a.program < b.program;
         return a.material->id() < b.material->id();
     });
     std::sort(transparent_.begin(), transparent_.end(),
@@ -290,8 +347,13 @@ Matrix4 SceneRenderer::FitShadow(const Camera& camera, const SunParams& sun) con
 
 ShadowRect SceneRenderer::CasterTexels(const Matrix4& lightViewProj) const {
     CasterExtent extent;
-    for (const DrawItem& item : casters_)
-        extent.Add(item.mesh->bounds(), item.model, lightViewProj);
+    for (const DrawItem& item : casters_) {
+        if (item.boneCount)
+            extent.Add({item.center - item.radius, item.center + item.radius}, item.model,
+                       lightViewProj);
+        else
+            extent.Add(item.mesh->bounds(), item.model, lightViewProj);
+    }
     return extent.Texels(shadowMapSize_);
 }
 
@@ -309,23 +371,37 @@ void SceneRenderer::RenderShadowMap(const Matrix4& lightViewProj, const ShadowRe
     glDisable(GL_CULL_FACE);
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(1.5f, 3.f);
-    depth_->Use();
-    depth_->Set("uViewProj", lightViewProj);
+    for (ShaderProgram* p : {skinnedDepth_.get(), depth_.get()}) {
+        p->Use();
+        p->Set("uViewProj", lightViewProj);
+    }
+    ShaderProgram* current = depth_.get();
+    bool culling = false;
     const auto planes = FrustumPlanes(lightViewProj);
     for (const DrawItem& item : casters_) {
-        const Bounds& b = item.mesh->bounds();
-        const Vector3 center = Vector3(item.model * Vector4(b.center(), 1.f));
-        const float scale =
-            std::max({glm::length(Vector3(item.model[0])), glm::length(Vector3(item.model[1])),
-                      glm::length(Vector3(item.model[2]))});
-        if (!SphereVisible(planes, center, glm::length(b.extents()) * scale)) continue;
+        if (!SphereVisible(planes, item.center, item.radius)) continue;
+        ShaderProgram* p = item.boneCount ? skinnedDepth_.get() : depth_.get();
+        if (p != current) {
+            current = p;
+            p->Use();
+        }
+        // The light's view is left-handed like the camera's: GL_BACK culls
+        // the faces turned away from the sun.
+        if (item.closed != culling) {
+            culling = item.closed;
+            culling ? glEnable(GL_CULL_FACE) : glDisable(GL_CULL_FACE);
+        }
         const GpuCache::GpuMesh& gpu = cache_.Get(*item.mesh);
         glBindVertexArray(gpu.vao);
-        depth_->Set("uModel", item.model);
+        if (item.boneCount)
+            p->Set("uBones", std::span<const Matrix4>(&bones_[item.firstBone], item.boneCount));
+        else
+            p->Set("uModel", item.model);
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(item.sub.indexCount), GL_UNSIGNED_INT,
                        reinterpret_cast<void*>(item.sub.firstIndex * sizeof(uint32_t)));
         ++stats_.drawCalls;
     }
+    glDisable(GL_CULL_FACE);
     glDisable(GL_POLYGON_OFFSET_FILL);
     glDisable(GL_SCISSOR_TEST);
     glBindFramebuffer(GL_FRAMEBUFFER, target);
@@ -340,6 +416,7 @@ void SceneRenderer::DrawMeshes(const std::vector<DrawItem>& items, const Matrix4
     for (const DrawItem& item : items) {
         int program = item.program;
         if (!sun.shadows) program &= ~kShadows;
+        if ((program & kShadows) && sun.shadowTaps == 1) program |= kOneShadowTap;
         if (sun.fogDensity > 0.f) program |= kFog;
         if (program != current) {
             current = program;
@@ -379,8 +456,12 @@ void SceneRenderer::DrawMeshes(const std::vector<DrawItem>& items, const Matrix4
         }
         const GpuCache::GpuMesh& gpu = cache_.Get(*item.mesh);
         glBindVertexArray(gpu.vao);
-        p->Set("uModel", item.model);
-        p->Set("uNormalMatrix", glm::transpose(glm::inverse(glm::mat3(item.model))));
+        if (item.boneCount) {
+            p->Set("uBones", std::span<const Matrix4>(&bones_[item.firstBone], item.boneCount));
+        } else {
+            p->Set("uModel", item.model);
+            p->Set("uNormalMatrix", glm::transpose(glm::inverse(glm::mat3(item.model))));
+        }
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(item.sub.indexCount), GL_UNSIGNED_INT,
                        reinterpret_cast<void*>(item.sub.firstIndex * sizeof(uint32_t)));
         ++stats_.drawCalls;
@@ -442,9 +523,45 @@ void SceneRenderer::SetBillboardFrame(ShaderProgram& p, const Matrix4& viewProj,
     p.Set("uTime", time);
 }
 
+float SceneRenderer::PrepareBillboards(const RenderSystem& system, const Camera& camera,
+                                       const Matrix4& viewProj, float crowdDetail) {
+    float nearest = std::numeric_limits<float>::infinity();
+    const auto planes = FrustumPlanes(viewProj);
+    const Vector3 eye = camera.transform().position();
+    for (const SpriteBillboards* b : system.billboards()) {
+        if (b->size() == 0) continue;
+        if (!(camera.cullingMask & (1u << (b->gameObject().layer & 31)))) continue;
+        const uint64_t key =
+            (static_cast<uint64_t>(b->handleIndex()) << 32) | b->handleGeneration();
+        InstanceBuffer& buf = instanceBuffers_[key];
+        Upload(*b, buf, crowdDetail);
+        buf.lastUsed = frame_;
+        const Matrix4 model = b->transform().localToWorldMatrix();
+        FindVisibleBlocks(buf, model, planes, eye);
+        const float scale = MaxScale(model);
+        if (!visibleBlocks_.empty())
+            nearest = std::min(nearest, std::sqrt(visibleBlocks_.front().distance) -
+                                            visibleBlocks_.front().block->radius * scale);
+    }
+    return nearest;
+}
+
+void SceneRenderer::FindVisibleBlocks(const InstanceBuffer& buf, const Matrix4& model,
+                                      const std::array<Vector4, 6>& planes, const Vector3& eye) {
+    const float scale = MaxScale(model);
+    visibleBlocks_.clear();
+    for (const BillboardBlocks::Block& block : buf.blocks) {
+        const Vector3 center = Vector3(model * Vector4(block.center, 1.f));
+        if (!SphereVisible(planes, center, block.radius * scale)) continue;
+        const Vector3 d = center - eye;
+        visibleBlocks_.push_back({glm::dot(d, d), &block});
+    }
+    std::sort(visibleBlocks_.begin(), visibleBlocks_.end(),
+              [](const VisibleBlock& a, const VisibleBlock& c) { return a.distance < c.distance; });
+}
+
 void SceneRenderer::DrawBillboards(const RenderSystem& system, const Camera& camera,
-                                   const Matrix4& viewProj, const SunParams& sun, float time,
-                                   float crowdDetail) {
+                                   const Matrix4& viewProj, const SunParams& sun, float time) {
     if (system.billboards().empty()) return;
     glBindVertexArray(quadVao_);
     glDisable(GL_CULL_FACE);
@@ -457,26 +574,13 @@ void SceneRenderer::DrawBillboards(const RenderSystem& system, const Camera& cam
     for (const SpriteBillboards* b : system.billboards()) {
         if (b->size() == 0) continue;
         if (!(camera.cullingMask & (1u << (b->gameObject().layer & 31)))) continue;
+        // Uploaded by PrepareBillboards this frame.
         const uint64_t key =
             (static_cast<uint64_t>(b->handleIndex()) << 32) | b->handleGeneration();
-        InstanceBuffer& buf = instanceBuffers_[key];
-        Upload(*b, buf, crowdDetail);
-        buf.lastUsed = frame_;
+        const InstanceBuffer& buf = instanceBuffers_[key];
         const Matrix4 model = b->transform().localToWorldMatrix();
-        const float scale =
-            std::max({glm::length(Vector3(model[0])), glm::length(Vector3(model[1])),
-                      glm::length(Vector3(model[2]))});
-        visibleBlocks_.clear();
-        for (const BillboardBlocks::Block& block : buf.blocks) {
-            const Vector3 center = Vector3(model * Vector4(block.center, 1.f));
-            if (!SphereVisible(planes, center, block.radius * scale)) continue;
-            const Vector3 d = center - eye.position();
-            visibleBlocks_.push_back({glm::dot(d, d), &block});
-        }
+        FindVisibleBlocks(buf, model, planes, eye.position());
         if (visibleBlocks_.empty()) continue;
-        std::sort(
-            visibleBlocks_.begin(), visibleBlocks_.end(),
-            [](const VisibleBlock& a, const VisibleBlock& c) { return a.distance < c.distance; });
         // Plain quads need no discard, and keep the early depth test.
         ShaderProgram* p =
             b->atlas && b->alphaCutoff > 0.f ? cutoutBillboard_.get() : billboard_.get();
@@ -510,7 +614,7 @@ void SceneRenderer::DrawParticles(const RenderSystem& system, const Camera& came
     for (const ParticleSystem* p : system.particleSystems()) any |= !p->particles().empty();
     if (!any) return;
     // Blended without depth writes: no discard needed.
-    ShaderProgram& p = *billboard_;
+    ShaderProgram& p = *particle_;
     glBindVertexArray(quadVao_);
     glDisable(GL_CULL_FACE);
     SetBillboardFrame(p, viewProj, camera, sun, 0.f);
@@ -563,6 +667,7 @@ void SceneRenderer::Render(const RenderSystem& system, int width, int height, fl
     const Matrix4 viewProj = camera->viewProjectionMatrix();
     SunParams sun = Sun(system.MainLight());
     if (quality.shadowMapSize <= 0) sun.shadows = false;
+    sun.shadowTaps = quality.shadowTaps <= 1 ? 1 : 4;
     Collect(system, *camera, viewProj, quality.lodDistanceScale);
 
     glEnable(GL_DEPTH_TEST);
@@ -599,10 +704,17 @@ void SceneRenderer::Render(const RenderSystem& system, int width, int height, fl
     glBindTexture(GL_TEXTURE_2D, shadowTexture_);
 
     const Vector3 eye = camera->transform().position();
-    // The crowd first: the stands behind it, lit and shadowed, then shade
-    // only where no supporter stands in front.
-    DrawBillboards(system, *camera, viewProj, sun, time, quality.crowdDetail);
-    DrawMeshes(opaque_, viewProj, eye, sun, shadowMatrix, shadowBounds);
+    // What stands wholly in front of the crowd (figures, the goal, the boards)
+    // first, then the crowd, then the rest: the stands behind it, and the
+    // supporters behind a figure, are shaded only where nothing hides them.
+    const float crowd = PrepareBillboards(system, *camera, viewProj, quality.crowdDetail);
+    nearOpaque_.clear();
+    farOpaque_.clear();
+    for (const DrawItem& item : opaque_)
+        (item.farthest < crowd ? nearOpaque_ : farOpaque_).push_back(item);
+    DrawMeshes(nearOpaque_, viewProj, eye, sun, shadowMatrix, shadowBounds);
+    DrawBillboards(system, *camera, viewProj, sun, time);
+    DrawMeshes(farOpaque_, viewProj, eye, sun, shadowMatrix, shadowBounds);
     if (!transparent_.empty()) {
         glEnable(GL_BLEND);
         glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);

@@ -67,8 +67,8 @@ class RenderQualityTest : public OffscreenGl {
         auto& r = figure.AddComponent<sk::MeshRenderer>(
             sk::Mesh::Sphere(0.5f, 48, 32),
             std::make_shared<sk::Material>("shirt", Color{0.1f, 0.2f, 0.9f, 1.f}));
-        r.lowDetailMesh = sk::Mesh::Sphere(0.5f, 8, 6);
-        r.lowDetailDistance = 40.f;  // the figure is about 13 m away: the fine mesh at 1
+        // The figure is about 13 m away: the fine mesh at 1.
+        r.coarserMeshes = {{sk::Mesh::Sphere(0.5f, 8, 6), 40.f}};
 
         sk::Canvas& canvas = sk::CreateCanvas(world, "Canvas");
         sk::RectTransform& bar = sk::AddUiChild(canvas.gameObject(), "Bar");
@@ -115,10 +115,12 @@ TEST_F(RenderQualityTest, EachKnobChangesItsOwnPartOfTheFrame) {
         bool coarseFigure;  // the figure's low-detail mesh is drawn
     };
     const RenderQuality high = RenderQuality::For(RenderQuality::Level::High);
-    RenderQuality small = high, noShadow = high, lowShadow = high, thin = high, nearLod = high;
+    RenderQuality small = high, noShadow = high, lowShadow = high, oneTap = high, thin = high,
+                  nearLod = high;
     small.sceneScale = 0.5f;
     noShadow.shadowMapSize = 0;
     lowShadow.shadowMapSize = 256;
+    oneTap.shadowTaps = 1;
     thin.crowdDetail = 0.4f;
     nearLod.lodDistanceScale = 0.2f;
     const Case cases[] = {
@@ -126,6 +128,7 @@ TEST_F(RenderQualityTest, EachKnobChangesItsOwnPartOfTheFrame) {
         {"quality_scene_half_size", small, true, 1., false},
         {"quality_no_shadows", noShadow, false, 1., false},
         {"quality_small_shadow_map", lowShadow, true, 1., false},
+        {"quality_one_shadow_tap", oneTap, true, 1., false},
         {"quality_thin_crowd", thin, true, 0.4, false},
         {"quality_near_lod", nearLod, true, 1., true},
     };
