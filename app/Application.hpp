@@ -1,9 +1,12 @@
 #pragma once
 
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "app/CommandLine.hpp"
 #include "platform/core/World.hpp"
+#include "platform/render/QualityProbe.hpp"
 #include "scenes/autoplay/AutoplayBot.hpp"
 
 namespace sk {
@@ -45,6 +48,10 @@ class Application {
     bool Finished() const;
     // False (and told) when the file could not be written.
     bool SaveScreenshot(const std::string& path);
+    // The quality level the window starts with; a probe when it is to be measured.
+    void StartQuality(bool screenshot);
+    // Feeds the probe the last frame's length; at its end puts the measured level in force.
+    void ProbeQuality(double frameMs, bool drewScene);
 
     Options options_;
     // Scene builders and templates point into it: it outlives the world.
@@ -53,7 +60,10 @@ class Application {
     std::unique_ptr<sk::Window> window_;
     std::unique_ptr<sk::Renderer> renderer_;
     int framesRun_ = 0;
-    sk::Ref<AutoplayBot> autoplay_;  // with --autoplay
+    std::optional<sk::QualityProbe> qualityProbe_;
+    bool keepMeasuredQuality_ = false;           // the probe's level may go to the preferences file
+    std::optional<std::string> qualityAtStart_;  // the file's quality word when the run began
+    sk::Ref<AutoplayBot> autoplay_;              // with --autoplay
 };
 
 }  // namespace app

@@ -59,7 +59,12 @@ TEST(CommandLine, ParsesEveryOptionInBothSpellings) {
          [](const Options& o) {
              EXPECT_FALSE(o.teams);
              EXPECT_FALSE(o.bot);
+             EXPECT_FALSE(o.quality);
          }},
+        {{"--quality", "low"},
+         [](const Options& o) { EXPECT_EQ(o.quality, sk::RenderQuality::Level::Low); }},
+        {{"--quality=medium"},
+         [](const Options& o) { EXPECT_EQ(o.quality, sk::RenderQuality::Level::Medium); }},
     };
     for (const GoodCase& c : cases) {
         const auto r = ParseOptions(c.args);
@@ -93,6 +98,9 @@ TEST(CommandLine, RefusesWhatItDoesNotUnderstandWithAReason) {
         {"--teams", "3", "4x"},
         {"--teams", "4", "4"},  // a team cannot play itself
         {"--bot=1"},
+        {"--quality", "ultra"},
+        {"--quality", "High"},
+        {"--quality"},
     };
     for (const auto& args : cases) {
         const auto r = ParseOptions(args);
@@ -102,9 +110,9 @@ TEST(CommandLine, RefusesWhatItDoesNotUnderstandWithAReason) {
 
 TEST(CommandLine, UsageNamesEveryOption) {
     const std::string usage = app::Usage();
-    for (const char* name :
-         {"--help", "--headless", "--frames N", "--seed N", "--data-dir DIR", "--window WxH",
-          "--fullscreen", "--screenshot FILE", "--scene N", "--teams A B", "--bot"})
+    for (const char* name : {"--help", "--headless", "--frames N", "--seed N", "--data-dir DIR",
+                             "--window WxH", "--fullscreen", "--screenshot FILE", "--scene N",
+                             "--teams A B", "--bot", "--quality LEVEL"})
         EXPECT_NE(usage.find(name), std::string::npos) << name;
     for (const app::Subcommand& s : app::Subcommands())
         EXPECT_NE(usage.find(std::string(s.usage)), std::string::npos) << s.name;
