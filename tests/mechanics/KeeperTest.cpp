@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <cmath>
 #include <string>
 
 #include "PenaltyFixture.hpp"
 #include "mechanics/GkTrig.hpp"
 #include "mechanics/IKControl.hpp"
 #include "mechanics/KeeperButs.hpp"
+#include "platform/animation/HumanoidRig.hpp"
 #include "platform/input/InputSystem.hpp"
 #include "platform/physics/BoxCollider.hpp"
 #include "platform/physics/Collision.hpp"
@@ -437,6 +441,86 @@ TEST_F(KeeperButsTest, KeysChooseNothingWhileTheMatchIsPaused) {
     input.PressKey(sk::KeyCode::Left);
     Frames(1);
     EXPECT_EQ(keeper->currentSide, 0);
+}
+
+}  // namespace
+
+namespace {
+
+// The keeper's pose, joint by joint: local rotations, and the hips' place in the figure.
+struct Pose {
+    std::array<sk::Quaternion, sk::kHumanoidJointCount> joints{};
+    sk::Vector3 hips{0.f};
+};
+
+Pose PoseOf(const sk::GameObject& keeper) {
+    Pose p;
+    for (int i = 0; i < sk::kHumanoidJointCount; ++i) {
+        const sk::Transform* t =
+            keeper.transform().Find(sk::HumanoidRig::Path(static_cast<sk::HumanoidJoint>(i)));
+        if (!t) continue;
+        p.joints[i] = t->localRotation();
+        if (i == 0) p.hips = t->localPosition();
+    }
+    return p;
+}
+
+// Degrees the joint that turned most turned between two poses.
+float LargestTurn(const Pose& a, const Pose& b) {
+    float most = 0.f;
+    for (int i = 0; i < sk::kHumanoidJointCount; ++i) {
+        const float cosHalf = std::min(1.f, std::abs(glm::dot(a.joints[i], b.joints[i])));
+        most = std::max(most, glm::degrees(2.f * std::acos(cosHalf)));
+    }
+    return most;
+}
+
+class KeeperMotion : public PenaltyWorld {};
+
+// A kick the keeper saves (hands to the ball, then letting go as it falls) or lets in, through
+// the dive, the ball's report and the reaction, until the keeper stands again: no joint turns
+// further in one frame than a quick limb does (a hand that let go of the ball in one frame
+// turned the forearm 87 degrees), and the body does not jump inside the figure.
+TEST_F(KeeperMotion, FromTheDiveBackToStandingThePoseMovesByABoundedAmountEachFrame) {
+    constexpr float kMostDegreesPerFrame = 45.f;  // in one 0.02 s frame
+    constexpr float kMostHipsMetresPerFrame = 0.15f;
+    struct Case {
+        const char* name;
+        float aimX, aimY;
+        int side;
+        bool goal;
+    };
+    const Case cases[] = {
+        {"far high, saved", -2.65f, 1.85f, 0, false},
+        {"far low, saved", -2.65f, 0.4f, 0, false},
+        {"near high, saved", -1.1f, 1.85f, 0, false},
+        {"far high left, saved", 2.65f, 1.85f, 2, false},
+        {"far high, wrong side", -2.65f, 1.85f, 2, true},
+        {"near low, wrong side", -1.1f, 0.4f, 2, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ShooterController& s = PrepareKick(true);
+        keeper->currentSide = c.side;
+        s.Shoot(6.f, c.aimX, c.aimY);
+        Pose last = PoseOf(keeper->gameObject());
+        float mostTurn = 0.f, mostMove = 0.f;
+        bool reacted = false;
+        for (int f = 0; f < 500; ++f) {
+            Frames(1);
+            const Pose now = PoseOf(keeper->gameObject());
+            mostTurn = std::max(mostTurn, LargestTurn(last, now));
+            mostMove = std::max(mostMove, glm::length(now.hips - last.hips));
+            last = now;
+            reacted = reacted || keeper->anim->GetLayerWeight(1) > 0.f;
+            if (reacted && keeper->anim->GetLayerWeight(1) == 0.f) break;  // standing again
+        }
+        EXPECT_TRUE(reacted);
+        EXPECT_EQ(keeper->anim->GetLayerWeight(1), 0.f) << "the reaction ends";
+        EXPECT_EQ(ball->isGoal, c.goal);
+        EXPECT_LE(mostTurn, kMostDegreesPerFrame);
+        EXPECT_LE(mostMove, kMostHipsMetresPerFrame);
+    }
 }
 
 }  // namespace
