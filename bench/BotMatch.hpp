@@ -52,8 +52,9 @@ struct BotMatch {
     MatchBot* bot = nullptr;
     MatchScript* director = nullptr;
 
-    // `speed` is the HUD speed control the bot presses (1 to 3).
-    explicit BotMatch(uint64_t seed, int speed = 1) {
+    // `speed` is the HUD speed control the bot presses (1 to 3). Without the
+    // bot the match waits on its pre-match panel.
+    explicit BotMatch(uint64_t seed, int speed = 1, bool withBot = true) {
         GameManager::manager.reset();
         sk::Time::Reset();
         sk::Random::Seed(seed);
@@ -62,13 +63,15 @@ struct BotMatch {
         world->GetSystem<sk::EventSystem>();
         scenes::RegisterAll(*world, BenchContent());
         scenes::CreateSessionState(*world, BenchContent());
-        world->BeginBuild();
-        sk::GameObject& o = world->Create("MatchBot");
-        bot = &o.AddComponent<MatchBot>();
-        bot->seed = seed;
-        bot->speed = speed;
-        world->DontDestroyOnLoad(o);
-        world->EndBuild();
+        if (withBot) {
+            world->BeginBuild();
+            sk::GameObject& o = world->Create("MatchBot");
+            bot = &o.AddComponent<MatchBot>();
+            bot->seed = seed;
+            bot->speed = speed;
+            world->DontDestroyOnLoad(o);
+            world->EndBuild();
+        }
         world->LoadScene(SceneIndex(Scene::PenaltyMatch));
         Step(2);
         director = sk::FindObjectOfType<MatchScript>();

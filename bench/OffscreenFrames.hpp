@@ -27,16 +27,17 @@ inline std::unique_ptr<sk::Window> OpenBenchWindow(benchmark::State& state) {
 }
 
 // Times one frame of `world` per iteration after a few warm-up frames, and
-// reports frames per second, triangles and draw calls.
+// reports frames per second, triangles, draw calls and billboards. Each frame steps the
+// world by `step` seconds first; 0 draws the same moment again and again.
 inline void TimeFrames(benchmark::State& state, sk::World& world, sk::Window& window,
-                       sk::Renderer& renderer) {
+                       sk::Renderer& renderer, float step = 1.f / 60.f) {
     for (int warm = 0; warm < 3; ++warm) {
-        world.Step(1.f / 60.f);
+        if (step > 0.f) world.Step(step);
         renderer.Render(world, sk::Screen::width, sk::Screen::height);
         window.Swap();
     }
     for (auto _ : state) {
-        world.Step(1.f / 60.f);
+        if (step > 0.f) world.Step(step);
         renderer.Render(world, sk::Screen::width, sk::Screen::height);
         // An offscreen swap flushes nothing, and the software renderer drops a
         // frame's work when the next one clears over it: wait for the pixels,
@@ -48,4 +49,5 @@ inline void TimeFrames(benchmark::State& state, sk::World& world, sk::Window& wi
         benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
     state.counters["drawn_triangles"] = static_cast<double>(renderer.sceneStats().triangles);
     state.counters["draw_calls"] = renderer.sceneStats().drawCalls;
+    state.counters["billboards"] = static_cast<double>(renderer.sceneStats().billboards);
 }

@@ -150,7 +150,6 @@ void BM_StadiumFrame(benchmark::State& state) {
         sk::Renderer renderer;
         TimeFrames(state, world, *window, renderer);
         state.counters["scene_triangles"] = static_cast<double>(triangles);
-        state.counters["billboards"] = static_cast<double>(renderer.sceneStats().billboards);
     }
 }
 BENCHMARK(BM_StadiumFrame)

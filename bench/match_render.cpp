@@ -1,15 +1,18 @@
 // Frame time of the match as the player sees it, at 1280x720 on SDL's
-// offscreen driver: the whole stadium (pitch, boards, the bowl of stands
-// with every supporter, flags, floodlights), the goal with its net, the
-// shooter, the keeper and the ball, lit by the sun with its shadow map.
-// Views: 0 the kick view, 1 the line-up wide shot, 2 the reverse replay.
-// BM_PlayedMatch draws a whole bot match of the real scene instead (both
-// squads, the HUD, every camera move) and reports the longest frame and the
-// median frame of each kind of view.
+// offscreen driver, of the real match scene played by the bot: the whole
+// stadium (pitch, boards, the bowl of stands with every supporter, flags,
+// floodlights), the goal with its net, both squads, the ball and the HUD, lit
+// by the sun with its shadow map.
+// BM_MatchFrame holds one moment of each kind of view and draws it again and
+// again: 0 the kick view, 1 the line-up panel over the stadium, 2 a replay,
+// 3 the line-up wide shot, 4 the line-up seen along the row at chest height.
+// BM_PlayedMatch draws a whole bot match instead (every camera move) and
+// reports the longest frame and the median frame of each kind of view.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <map>
 #include <memory>
 #include <string>
@@ -17,90 +20,14 @@
 
 #include "bench/BotMatch.hpp"
 #include "bench/OffscreenFrames.hpp"
-#include "match/CameraController.hpp"
-#include "match/TribunManager.hpp"
-#include "platform/animation/Animator.hpp"
+#include "platform/core/GameObject.hpp"
 #include "platform/core/Screen.hpp"
 #include "platform/core/World.hpp"
 #include "platform/render/Camera.hpp"
-#include "platform/render/Material.hpp"
-#include "platform/render/Mesh.hpp"
-#include "platform/render/MeshRenderer.hpp"
 #include "platform/render/Renderer.hpp"
-#include "scenes/GameContent.hpp"
-#include "scenes/match/FigureBuilder.hpp"
-#include "scenes/match/GoalBuilder.hpp"
-#include "scenes/match/MatchCameras.hpp"
-#include "scenes/match/StadiumBuilder.hpp"
+#include "platform/render/Screenshot.hpp"
 
 namespace {
-
-scenes::GameContent& Content() {
-    return BenchContent();
-}
-
-sk::GameObject& Figure(sk::World& world, const scenes::FigureLook& look, const sk::Vector3& at,
-                       float yaw) {
-    sk::GameObject& root = world.Create("Figure");
-    scenes::BuildFigure(root, look);
-    root.transform().SetPositionAndRotation(at, sk::Euler(0.f, yaw, 0.f));
-    return root;
-}
-
-void BM_MatchFrame(benchmark::State& state) {
-    const auto window = OpenBenchWindow(state);
-    if (!window) return;
-    static const scenes::StadiumAssets assets = scenes::MakeStadiumAssets(Content());
-    {
-        sk::World world;
-        auto ballMaterial = std::make_shared<sk::Material>("Ball");
-        const scenes::StadiumObjects stadium =
-            scenes::BuildStadium(world, Content(), assets, ballMaterial);
-        const scenes::MatchCameraObjects cameras = scenes::BuildMatchCameras(world);
-        scenes::BuildGoal(world);
-        const auto& teams = Content().teams;
-        const TeamsScriptable& home = teams.records[20];
-        const TeamsScriptable& away = teams.records[7];
-        stadium.tribunManager->ColorToFans(home.teamNum, home.fanColor1, home.fanColor2,
-                                           away.teamNum, away.fanColor1, away.fanColor2);
-        sk::GameObject& shooter = Figure(
-            world, scenes::OutfieldLook(teams.fanColors, home.fanColor1, home.fanColor2, "S"),
-            {-0.24f, 0.f, -0.37f}, 20.f);
-        sk::GameObject& keeper =
-            Figure(world, scenes::KeeperLook(teams.fanColors, away.fanColor1, away.fanColor2, "K"),
-                   {0.f, 0.f, 10.9f}, 180.f);
-        world.Create("Ball").AddComponent<sk::MeshRenderer>(sk::Mesh::Sphere(0.11f), ballMaterial);
-        world.Find("Ball")->transform().SetPosition({0.f, 0.11f, 0.f});
-        world.Step(1.f / 60.f);
-
-        CameraController& cams = *cameras.controller;
-        switch (state.range(0)) {
-            case 0:
-                cams.CloseStadiumCams();
-                cams.ChangeCam(0);
-                cams.SelectFollowPlayer(&shooter, &keeper, true);
-                stadium.tribunManager->OpenObjects(true);
-                break;
-            case 1:
-                break;
-            default:
-                cams.CloseStadiumCams();
-                cams.jimmy4->SetActive(true);
-                cams.GetComponent<sk::Animator>()->SetTrigger("Jimmy4");
-                break;
-        }
-        sk::Renderer renderer;
-        TimeFrames(state, world, *window, renderer);
-        state.counters["supporters"] = static_cast<double>(stadium.supporters);
-    }
-}
-BENCHMARK(BM_MatchFrame)
-    ->ArgName("view")
-    ->Arg(0)
-    ->Arg(1)
-    ->Arg(2)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
 
 // The kind of view the drawing camera gives, by its object's name.
 std::string ViewKind(const sk::Camera* camera) {
@@ -111,6 +38,63 @@ std::string ViewKind(const sk::Camera* camera) {
     if (name.rfind("Jimmy", 0) == 0) return "replay";
     return "other";
 }
+
+// The camera each view of BM_MatchFrame waits for (by name prefix), how far
+// into its move the held moment is (s), and whether the bot plays: the
+// shooter at the ball; the line-up panel over the stadium view, where the
+// match waits for the player; a replay's middle; the end of the fly-in over
+// the whole line-up; halfway along the line, the figures closest.
+struct HeldView {
+    const char* camera;
+    float into;
+    bool bot;
+};
+constexpr HeldView kHeldViews[] = {{"ShootCam", 2.f, true},
+                                   {"StdCam", 1.f, false},
+                                   {"Jimmy", 1.5f, true},
+                                   {"Std1", 5.f, true},
+                                   {"Std2", 2.5f, true}};
+
+void BM_MatchFrame(benchmark::State& state) {
+    const auto window = OpenBenchWindow(state);
+    if (!window) return;
+    const HeldView& view = kHeldViews[state.range(0)];
+    {
+        BotMatch m(5, 1, view.bot);
+        const auto showing = [&] {
+            const sk::Camera* c = sk::Camera::main();
+            return c && c->gameObject().name.rfind(view.camera, 0) == 0;
+        };
+        // Ten minutes of match time at most to reach the view.
+        for (int frame = 0; frame < 60 * 600 && !showing() && !(m.bot && m.bot->finished());
+             ++frame)
+            m.Step(1);
+        for (int held = 0; held < view.into / kBenchFrame && showing(); ++held) m.Step(1);
+        if (!showing()) {
+            state.SkipWithError(("the match never showed " + std::string(view.camera)).c_str());
+            return;
+        }
+        sk::Renderer renderer;
+        TimeFrames(state, *m.world, *window, renderer, 0.f);
+        state.counters["ui_draw_calls"] = renderer.uiDrawCalls();
+        // To see what was timed: the held moment as a picture.
+        if (const char* dir = std::getenv("SPOTKICK_SCREENSHOT_DIR")) {
+            renderer.Render(*m.world, sk::Screen::width, sk::Screen::height);
+            sk::WritePng(
+                *sk::CaptureFrame(sk::Screen::width, sk::Screen::height),
+                std::string(dir) + "/bench_match_view" + std::to_string(state.range(0)) + ".png");
+        }
+    }
+}
+BENCHMARK(BM_MatchFrame)
+    ->ArgName("view")
+    ->Arg(0)
+    ->Arg(1)
+    ->Arg(2)
+    ->Arg(3)
+    ->Arg(4)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 double Median(std::vector<double> v) {
     if (v.empty()) return 0.;

@@ -42,6 +42,8 @@ class LoadoutSc : public sk::Behaviour, public RewardReceiver, public Tournament
     static constexpr int kRewardGemX2 = 4;   // pending gems times 2 (box 1)
     static constexpr int kRewardExpX5 = 5;   // pending experience times 5 (box 2)
     static constexpr int kMoneyReward = 250;
+    // The message panel's answer to a treatment the money does not cover.
+    static constexpr const char* kNotEnoughMoney = "Not enough money";
     // Sound numbers of the hub's sound player.
     static constexpr int kSoundRefused = 2;
     // Triggers of the hub's animation controller: the next-round banner, and the refusal when

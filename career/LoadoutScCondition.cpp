@@ -29,7 +29,7 @@ void LoadoutSc::Massage() {
     const int price = upgrade ? upgrade->tirCost : 0;
     const int strength = upgrade ? upgrade->tirUp : 0;
     if (s.cash < price) {
-        Dialogue("Not enough money");
+        Dialogue(kNotEnoughMoney);
         if (audioManager) audioManager->PlayThisSound(kSoundRefused);
         return;
     }
@@ -51,7 +51,7 @@ void LoadoutSc::Motivation() {
     const int price = upgrade ? upgrade->motCost : 0;
     const int strength = upgrade ? upgrade->motUp : 0;
     if (s.cash < price) {
-        Dialogue("Not enough money");
+        Dialogue(kNotEnoughMoney);
         if (audioManager) audioManager->PlayThisSound(kSoundRefused);
         return;
     }

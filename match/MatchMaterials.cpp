@@ -6,8 +6,8 @@
 
 void MatchMaterials::Start() {
     selectedMat = sk::Random::Int(0, kPitchLooks - 1);
-    selectBall = sk::Random::Int(0, static_cast<int>(ballTextures.size()) - 1);
-    if (ballMat) ballMat->mainTexture = ballTextures[selectBall];
+    selectBall = sk::Random::Int(0, kBallDesigns - 1);
+    if (ballMat && ballTexture) ballMat->mainTexture = ballTexture(selectBall);
     if (pitchTexture && grassMats[selectedMat])
         grassMats[selectedMat]->mainTexture = pitchTexture(selectedMat);
     for (const auto& r : grassGroup1)

@@ -29,7 +29,9 @@ class MatchMaterials : public sk::Behaviour {
     std::function<std::shared_ptr<sk::Texture>(int)> pitchTexture;
     std::vector<sk::Ref<sk::MeshRenderer>> grassGroup1;
     std::vector<sk::Ref<sk::MeshRenderer>> grassGroup2;
-    std::array<std::shared_ptr<sk::Texture>, 4> ballTextures;
+    static constexpr int kBallDesigns = 4;
+    // The texture of ball design d, made when first asked for; null leaves the ball as it is.
+    std::function<std::shared_ptr<sk::Texture>(int)> ballTexture;
     std::shared_ptr<sk::Material> ballMat;  // shared by every ball
 
     void Start() override;

@@ -76,22 +76,28 @@ const Font::Atlas& Font::AtlasFor(int pixelHeight) {
     ranges[1] = {size, 160, nullptr, static_cast<int>(latin.size()), latin.data(), 0, 0};
     ranges[2] = {size, 0, extraCodes.data(), static_cast<int>(extra.size()), extra.data(), 0, 0};
 
-    // The smallest square atlas the glyphs fit in.
+    // The smallest square atlas the glyphs fit in, found by packing their boxes alone:
+    // they are drawn once, into the side that holds them all.
     std::vector<unsigned char> coverage;
+    std::vector<stbrp_rect> rects(ascii.size() + latin.size() + extra.size());
     // At the largest side the glyphs that did not fit (only a damaged font has such) stay
     // blank with no advance.
     int side = 128;
     for (;; side *= 2) {
         coverage.assign(static_cast<size_t>(side) * side, 0);
         stbtt_pack_context pack;
-        int ok = 0;
-        if (stbtt_PackBegin(&pack, coverage.data(), side, side, 0, 1, nullptr)) {
-            ok = stbtt_PackFontRanges(&pack, face_->data.data(), 0, ranges, 3);
-            stbtt_PackEnd(&pack);
-        }
-        if (ok || side >= kMaxAtlasSide) break;
+        if (!stbtt_PackBegin(&pack, coverage.data(), side, side, 0, 1, nullptr)) break;
+        for (auto* chars : {&ascii, &latin, &extra})
+            for (stbtt_packedchar& c : *chars) c.x0 = c.y0 = c.x1 = c.y1 = 0;
+        const int n = stbtt_PackFontRangesGatherRects(&pack, &face_->info, ranges, 3, rects.data());
+        stbtt_PackFontRangesPackRects(&pack, rects.data(), n);
+        const bool all = std::all_of(rects.begin(), rects.begin() + n,
+                                     [](const stbrp_rect& r) { return r.was_packed != 0; });
+        if (all || side >= kMaxAtlasSide)
+            stbtt_PackFontRangesRenderIntoRects(&pack, &face_->info, ranges, 3, rects.data());
+        stbtt_PackEnd(&pack);
+        if (all || side >= kMaxAtlasSide) break;
     }
-
     Atlas atlas;
     atlas.lastUse = useClock_;
     // The texture's row 0 is the bottom; the packer's row 0 is the top.

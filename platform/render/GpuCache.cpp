@@ -4,6 +4,7 @@
 #include <cstddef>
 
 #include "platform/render/Mesh.hpp"
+#include "platform/render/MipChain.hpp"
 #include "platform/render/Texture.hpp"
 
 namespace sk {
@@ -13,6 +14,7 @@ GpuCache::~GpuCache() {
         glDeleteVertexArrays(1, &m.vao);
         glDeleteBuffers(1, &m.vbo);
         glDeleteBuffers(1, &m.ibo);
+        if (m.boneVbo) glDeleteBuffers(1, &m.boneVbo);
     }
     for (auto& [id, t] : textures_) glDeleteTextures(1, &t.id);
     if (white_) glDeleteTextures(1, &white_);
@@ -67,6 +69,14 @@ void GpuCache::Upload(const Mesh& mesh, GpuMesh& gpu) {
         glVertexAttribPointer(3, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
                               reinterpret_cast<void*>(offsetof(Vertex, color)));
     }
+    const auto& bones = mesh.bones();
+    if (!bones.empty()) {
+        if (!gpu.boneVbo) glGenBuffers(1, &gpu.boneVbo);
+        glBindBuffer(GL_ARRAY_BUFFER, gpu.boneVbo);
+        glBufferData(GL_ARRAY_BUFFER, bones.size(), bones.data(), GL_STATIC_DRAW);
+        glEnableVertexAttribArray(4);
+        glVertexAttribIPointer(4, 1, GL_UNSIGNED_BYTE, 1, nullptr);
+    }
     glBindVertexArray(0);
     gpu.indexCount = static_cast<GLsizei>(i.size());
     gpu.version = mesh.version();
@@ -83,23 +93,38 @@ void GpuCache::Upload(const Texture& texture, GpuTexture& gpu) {
     if (gpu.id == 0) glGenTextures(1, &gpu.id);
     glBindTexture(GL_TEXTURE_2D, gpu.id);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    if (gpu.width == texture.width() && gpu.height == texture.height()) {
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, texture.width(), texture.height(), GL_RGBA,
-                        GL_UNSIGNED_BYTE, texture.pixels().data());
-    } else {
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.width(), texture.height(), 0, GL_RGBA,
-                     GL_UNSIGNED_BYTE, texture.pixels().data());
-        gpu.width = texture.width();
-        gpu.height = texture.height();
+    // The chain down to 1x1 (or the texture's last level), made here: see HalveRgba.
+    int levels = 1;
+    if (texture.mipmaps)
+        for (int w = texture.width(), h = texture.height();
+             (w > 1 || h > 1) && levels <= texture.maxMipLevel; ++levels)
+            w = std::max(1, w / 2), h = std::max(1, h / 2);
+    const bool sameShape =
+        gpu.width == texture.width() && gpu.height == texture.height() && gpu.levels == levels;
+    const auto put = [sameShape](int level, int w, int h, const uint8_t* rgba) {
+        if (sameShape)
+            glTexSubImage2D(GL_TEXTURE_2D, level, 0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+        else
+            glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+    };
+    put(0, texture.width(), texture.height(), texture.pixels().data());
+    MipLevel level{texture.width(), texture.height(), {}};
+    std::span<const uint8_t> from = texture.pixels();
+    for (int i = 1; i < levels; ++i) {
+        level = HalveRgba(from, level.width, level.height);
+        put(i, level.width, level.height, level.rgba.data());
+        from = level.rgba;
     }
+    gpu.width = texture.width();
+    gpu.height = texture.height();
+    gpu.levels = levels;
     const bool linear = texture.filter == Texture::Filter::Linear;
     const GLint wrap = texture.wrap == Texture::Wrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, linear ? GL_LINEAR : GL_NEAREST);
     if (texture.mipmaps) {
-        glGenerateMipmap(GL_TEXTURE_2D);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, texture.maxMipLevel);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, levels - 1);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
                         linear ? GL_LINEAR_MIPMAP_LINEAR : GL_NEAREST_MIPMAP_NEAREST);
         // Pitch lines seen at a grazing angle blur away with plain mipmaps.
@@ -146,6 +171,7 @@ void GpuCache::EndFrame() {
             glDeleteVertexArrays(1, &it->second.vao);
             glDeleteBuffers(1, &it->second.vbo);
             glDeleteBuffers(1, &it->second.ibo);
+            if (it->second.boneVbo) glDeleteBuffers(1, &it->second.boneVbo);
             it = meshes_.erase(it);
         } else {
             ++it;

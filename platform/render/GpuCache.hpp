@@ -12,13 +12,14 @@ class Texture;
 
 // GPU copies of meshes and textures, keyed by their never-reused ids and
 // refreshed when their version changes. One vertex and index buffer (and
-// vertex array) per mesh. Entries not drawn for a while are freed, so
-// meshes and textures of unloaded scenes do not pile up. Needs a current GL
-// context; everything is freed with it.
+// vertex array) per mesh, and a bone buffer for a skinned one. Entries not drawn for a while are
+// freed, so meshes and textures of unloaded scenes do not pile up. Needs a current GL context;
+// everything is freed with it.
 class GpuCache {
   public:
     struct GpuMesh {
         GLuint vao = 0, vbo = 0, ibo = 0;
+        GLuint boneVbo = 0;  // a skinned mesh's bone per vertex (attribute 4)
         GLsizei indexCount = 0;
         size_t vertexCapacity = 0, indexCapacity = 0;
         uint64_t version = 0;
@@ -45,6 +46,7 @@ class GpuCache {
     struct GpuTexture {
         GLuint id = 0;
         int width = 0, height = 0;
+        int levels = 0;  // mipmap levels uploaded, the full image included
         uint64_t version = 0;
         uint64_t lastUsed = 0;
     };

@@ -33,7 +33,20 @@ void Mesh::MarkChanged() {
     ComputeBounds();
 }
 
+void Mesh::SetBones(std::vector<uint8_t> boneOfVertex) {
+    bones_ =
+        boneOfVertex.size() == vertices_.size() ? std::move(boneOfVertex) : std::vector<uint8_t>{};
+    MarkChanged();
+}
+
 void Mesh::ComputeBounds() {
+    boneReach_.clear();
+    if (bones_.size() != vertices_.size()) bones_.clear();
+    for (size_t i = 0; i < bones_.size(); ++i) {
+        const size_t b = bones_[i];
+        if (b >= boneReach_.size()) boneReach_.resize(b + 1, 0.f);
+        boneReach_[b] = std::max(boneReach_[b], glm::length(vertices_[i].position));
+    }
     if (vertices_.empty()) {
         bounds_ = {};
         return;

@@ -54,6 +54,17 @@ class Mesh {
     // Smooth normals from the triangles (area-weighted), for edited meshes.
     void RecalculateNormals();
 
+    // A skinned mesh: vertex i lies in the space of bone boneOfVertex[i] (one
+    // bone per vertex, rigid parts), and its renderer's bones place it.
+    // Empty (the default) for a mesh placed by its object alone; a list of
+    // the wrong length is ignored.
+    void SetBones(std::vector<uint8_t> boneOfVertex);
+    const std::vector<uint8_t>& bones() const { return bones_; }
+    // One past the highest bone index used (0 when not skinned).
+    size_t boneCount() const { return boneReach_.size(); }
+    // How far bone b's vertices reach from its origin, in its space (m).
+    float BoneReach(size_t b) const { return boneReach_[b]; }
+
     uint64_t id() const { return id_; }
     uint64_t version() const { return version_; }
 
@@ -76,6 +87,8 @@ class Mesh {
     std::vector<Vertex> vertices_;
     std::vector<uint32_t> indices_;
     std::vector<SubMesh> subMeshes_;
+    std::vector<uint8_t> bones_;
+    std::vector<float> boneReach_;
     Bounds bounds_;
     uint64_t id_;
     uint64_t version_ = 1;

@@ -16,6 +16,12 @@ void MeshBuilder::SetColor(const Color& c) {
     color_ = ColorToBytes(c);
 }
 
+void MeshBuilder::SetBone(uint8_t bone) {
+    if (!skinned_) bones_.assign(vertices_.size(), 0);
+    skinned_ = true;
+    bone_ = bone;
+}
+
 uint32_t MeshBuilder::AddVertex(const Vector3& position, const Vector3& normal, const Vector2& uv) {
     Vertex v;
     v.position = Vector3(transform_ * Vector4(position, 1.f));
@@ -25,6 +31,7 @@ uint32_t MeshBuilder::AddVertex(const Vector3& position, const Vector3& normal, 
     v.uv = uv;
     v.color = color_;
     vertices_.push_back(v);
+    if (skinned_) bones_.push_back(bone_);
     return static_cast<uint32_t>(vertices_.size() - 1);
 }
 
@@ -174,7 +181,9 @@ std::shared_ptr<Mesh> MeshBuilder::Build() const {
         first = start;
     }
     subs.push_back({first, static_cast<uint32_t>(indices_.size()) - first});
-    return std::make_shared<Mesh>(vertices_, indices_, std::move(subs));
+    auto mesh = std::make_shared<Mesh>(vertices_, indices_, std::move(subs));
+    if (skinned_) mesh->SetBones(bones_);
+    return mesh;
 }
 
 }  // namespace sk

@@ -15,6 +15,9 @@ class MeshBuilder {
     // Applies to every shape added afterwards (positions and normals).
     void SetTransform(const Matrix4& m);
     void SetColor(const Color& c);
+    // Vertices added afterwards belong to this bone (see Mesh::SetBones);
+    // a builder that never sets one builds an unskinned mesh.
+    void SetBone(uint8_t bone);
 
     // Returns the new vertex's index.
     uint32_t AddVertex(const Vector3& position, const Vector3& normal, const Vector2& uv);
@@ -53,6 +56,9 @@ class MeshBuilder {
 
     std::vector<Vertex> vertices_;
     std::vector<uint32_t> indices_;
+    std::vector<uint8_t> bones_;  // per vertex, once SetBone was called
+    bool skinned_ = false;
+    uint8_t bone_ = 0;
     std::vector<uint32_t> subMeshStarts_;  // first index of each sub-mesh after the first
     Matrix4 transform_{1.f};
     glm::mat3 normalMatrix_{1.f};

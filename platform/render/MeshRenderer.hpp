@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/core/Component.hpp"
+#include "platform/core/Object.hpp"
 #include "platform/render/Material.hpp"
 #include "platform/render/Mesh.hpp"
 
@@ -22,12 +23,21 @@ class MeshRenderer : public Component {
     std::shared_ptr<Mesh> mesh;
     std::vector<std::shared_ptr<Material>> materials;
     bool castShadows = true;
-    // A coarser copy of `mesh` with the same sub-meshes, or null. It draws
-    // instead of `mesh` in the shadow map, and in the view once the object is
-    // farther than lowDetailDistance metres as seen through a 60-degree lens
-    // (a narrower lens brings it closer in proportion).
-    std::shared_ptr<Mesh> lowDetailMesh;
-    float lowDetailDistance = 0.f;
+    // For a skinned mesh (Mesh::SetBones): the objects whose world transforms
+    // place its bones 0, 1, ...; a bone that is gone follows this renderer's
+    // object. Culling, level of detail and shadows then go by the bones'
+    // positions and the mesh's reach from each, not the object's.
+    std::vector<Ref<GameObject>> bones;
+    // Coarser copies of `mesh` (the same sub-meshes, and bones if skinned),
+    // finest first: each draws instead of `mesh` once the object is farther
+    // than its distance, metres as seen through a 60-degree lens (a narrower
+    // lens brings it closer in proportion). The last one also draws in the
+    // shadow map. Copies that do not match `mesh` are passed over.
+    struct DetailLevel {
+        std::shared_ptr<Mesh> mesh;
+        float distance = 0.f;
+    };
+    std::vector<DetailLevel> coarserMeshes;
     // Off for surfaces no caster can reach: each pixel then skips the
     // shadow-map taps, a large part of what a lit pixel costs.
     bool receiveShadows = true;

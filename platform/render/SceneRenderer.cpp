@@ -33,8 +33,9 @@ enum Feature : int {
     kTextured = 8,
     kCutout = 16,
     kSpecular = 32,
+    kSkinned = 64,
 };
-constexpr int kFeatureCombinations = 64;
+constexpr int kFeatureCombinations = 128;
 
 Vector3 Rgb(const Color& c) {
     return {c.r, c.g, c.b};
@@ -49,10 +50,19 @@ std::array<Vector4, 6> FrustumPlanes(const Matrix4& m) {
     return p;
 }
 
+float MaxScale(const Matrix4& m) {
+    return std::max(
+        {glm::length(Vector3(m[0])), glm::length(Vector3(m[1])), glm::length(Vector3(m[2]))});
+}
+
 bool SphereVisible(const std::array<Vector4, 6>& planes, const Vector3& c, float r) {
     for (const Vector4& p : planes)
         if (glm::dot(Vector3(p), c) + p.w < -r) return false;
     return true;
+}
+
+std::string SkinnedDefines() {
+    return "#define SKINNED\n#define MAX_BONES " + std::to_string(SceneRenderer::kMaxBones) + "\n";
 }
 
 std::unique_ptr<Texture> MakeDot() {
@@ -85,6 +95,8 @@ void SceneRenderer::EnsureResources() {
     if (depth_) return;
     depth_ =
         std::make_unique<ShaderProgram>("depth", shaders::kDepthVertex, shaders::kDepthFragment);
+    skinnedDepth_ = std::make_unique<ShaderProgram>("skinned depth", shaders::kDepthVertex,
+                                                    shaders::kDepthFragment, SkinnedDefines());
     billboard_ = std::make_unique<ShaderProgram>("billboard", shaders::kBillboardVertex,
                                                  shaders::kBillboardFragment);
     cutoutBillboard_ =
@@ -152,6 +164,7 @@ ShaderProgram& SceneRenderer::Program(int features) {
         if (features & kTextured) defines += "#define TEXTURED\n";
         if (features & kCutout) defines += "#define CUTOUT\n";
         if (features & kSpecular) defines += "#define SPECULAR\n";
+        if (features & kSkinned) defines += SkinnedDefines();
         p = std::make_unique<ShaderProgram>("surface", shaders::kLitVertex, shaders::kLitFragment,
                                             defines);
     }
@@ -188,6 +201,7 @@ void SceneRenderer::Collect(const RenderSystem& system, const Camera& camera,
     opaque_.clear();
     transparent_.clear();
     casters_.clear();
+    bones_.clear();
     const auto planes = FrustumPlanes(viewProj);
     const Vector3 eye = camera.transform().position();
     // How much nearer this lens makes things look than a 60-degree one.
@@ -197,22 +211,53 @@ void SceneRenderer::Collect(const RenderSystem& system, const Camera& camera,
         if (!r->mesh || r->mesh->indices().empty()) continue;
         const GameObject& obj = r->gameObject();
         if (!(camera.cullingMask & (1u << (obj.layer & 31)))) continue;
-        const Matrix4 model = obj.transform().localToWorldMatrix();
-        const Bounds& b = r->mesh->bounds();
-        const Vector3 center = Vector3(model * Vector4(b.center(), 1.f));
-        const float scale =
-            std::max({glm::length(Vector3(model[0])), glm::length(Vector3(model[1])),
-                      glm::length(Vector3(model[2]))});
-        const float radius = glm::length(b.extents()) * scale;
+        Matrix4 model = obj.transform().localToWorldMatrix();
+        const Mesh& mesh = *r->mesh;
+        const auto& subs = mesh.subMeshes();
+        const bool skinned = mesh.boneCount() > 0 && !r->bones.empty();
+        // A bone the mesh names but the renderer lacks would leave parts at the origin.
+        if (skinned && (r->bones.size() < mesh.boneCount() || r->bones.size() > kMaxBones))
+            continue;
+        Vector3 center;
+        float radius;
+        uint32_t firstBone = 0, boneCount = 0;
+        if (skinned) {
+            firstBone = static_cast<uint32_t>(bones_.size());
+            boneCount = static_cast<uint32_t>(r->bones.size());
+            for (const Ref<GameObject>& bone : r->bones) {
+                const GameObject* g = bone.get();
+                bones_.push_back(g ? g->transform().localToWorldMatrix() : model);
+            }
+            // The box around every bone's reach as the pose places it.
+            Vector3 lo(1e30f), hi(-1e30f);
+            for (size_t i = 0; i < mesh.boneCount(); ++i) {
+                const Matrix4& m = bones_[firstBone + i];
+                const float reach = mesh.BoneReach(i) * MaxScale(m);
+                lo = glm::min(lo, Vector3(m[3]) - reach);
+                hi = glm::max(hi, Vector3(m[3]) + reach);
+            }
+            center = 0.5f * (lo + hi);
+            radius = 0.5f * glm::length(hi - lo);
+            model = Matrix4(1.f);
+        } else {
+            const Bounds& b = mesh.bounds();
+            center = Vector3(model * Vector4(b.center(), 1.f));
+            radius = glm::length(b.extents()) * MaxScale(model);
+        }
         const bool visible = SphereVisible(planes, center, radius);
         const Vector3 d = center - eye;
-        const auto& subs = r->mesh->subMeshes();
-        const Mesh* low = r->lowDetailMesh && r->lowDetailMesh->subMeshes().size() == subs.size()
-                              ? r->lowDetailMesh.get()
-                              : nullptr;
-        const float lodDistance = r->lowDetailDistance * lodDistanceScale;
-        const bool far = low && glm::dot(d, d) * lensScale * lensScale > lodDistance * lodDistance;
-        const Mesh* shown = far ? low : r->mesh.get();
+        // The farthest level reached draws; the coarsest that matches casts.
+        const float seen = glm::length(d) * lensScale / lodDistanceScale;
+        const Mesh* shown = &mesh;
+        const Mesh* low = nullptr;
+        for (const MeshRenderer::DetailLevel& level : r->coarserMeshes) {
+            const Mesh* m = level.mesh.get();
+            if (!m || m->subMeshes().size() != subs.size() || (m->boneCount() > 0) != skinned ||
+                m->boneCount() > r->bones.size())
+                continue;
+            low = m;
+            if (seen > level.distance) shown = m;
+        }
         for (size_t i = 0; i < subs.size(); ++i) {
             const Material* m = r->MaterialFor(i);
             if (!m) m = fallback_.get();
@@ -220,11 +265,16 @@ void SceneRenderer::Collect(const RenderSystem& system, const Camera& camera,
                           shown->subMeshes()[i],
                           m,
                           model,
+                          center,
+                          radius,
                           glm::dot(d, d),
+                          firstBone,
+                          boneCount,
                           (m->unlit ? kUnlit : 0) | (m->mainTexture ? kTextured : 0) |
                               (m->alphaCutoff > 0.f ? kCutout : 0) |
                               (!m->unlit && m->smoothness > 0.f ? kSpecular : 0) |
-                              (!m->unlit && r->receiveShadows ? kShadows : 0),
+                              (!m->unlit && r->receiveShadows ? kShadows : 0) |
+                              (skinned ? kSkinned : 0),
                           r->castShadows && !m->transparent && m->alphaCutoff <= 0.f};
             if (item.castShadows) {
                 // Shadow silhouettes are soft and small: the coarse mesh casts.
@@ -290,8 +340,13 @@ Matrix4 SceneRenderer::FitShadow(const Camera& camera, const SunParams& sun) con
 
 ShadowRect SceneRenderer::CasterTexels(const Matrix4& lightViewProj) const {
     CasterExtent extent;
-    for (const DrawItem& item : casters_)
-        extent.Add(item.mesh->bounds(), item.model, lightViewProj);
+    for (const DrawItem& item : casters_) {
+        if (item.boneCount)
+            extent.Add({item.center - item.radius, item.center + item.radius}, item.model,
+                       lightViewProj);
+        else
+            extent.Add(item.mesh->bounds(), item.model, lightViewProj);
+    }
     return extent.Texels(shadowMapSize_);
 }
 
@@ -309,19 +364,25 @@ void SceneRenderer::RenderShadowMap(const Matrix4& lightViewProj, const ShadowRe
     glDisable(GL_CULL_FACE);
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(1.5f, 3.f);
-    depth_->Use();
-    depth_->Set("uViewProj", lightViewProj);
+    for (ShaderProgram* p : {skinnedDepth_.get(), depth_.get()}) {
+        p->Use();
+        p->Set("uViewProj", lightViewProj);
+    }
+    ShaderProgram* current = depth_.get();
     const auto planes = FrustumPlanes(lightViewProj);
     for (const DrawItem& item : casters_) {
-        const Bounds& b = item.mesh->bounds();
-        const Vector3 center = Vector3(item.model * Vector4(b.center(), 1.f));
-        const float scale =
-            std::max({glm::length(Vector3(item.model[0])), glm::length(Vector3(item.model[1])),
-                      glm::length(Vector3(item.model[2]))});
-        if (!SphereVisible(planes, center, glm::length(b.extents()) * scale)) continue;
+        if (!SphereVisible(planes, item.center, item.radius)) continue;
+        ShaderProgram* p = item.boneCount ? skinnedDepth_.get() : depth_.get();
+        if (p != current) {
+            current = p;
+            p->Use();
+        }
         const GpuCache::GpuMesh& gpu = cache_.Get(*item.mesh);
         glBindVertexArray(gpu.vao);
-        depth_->Set("uModel", item.model);
+        if (item.boneCount)
+            p->Set("uBones", std::span<const Matrix4>(&bones_[item.firstBone], item.boneCount));
+        else
+            p->Set("uModel", item.model);
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(item.sub.indexCount), GL_UNSIGNED_INT,
                        reinterpret_cast<void*>(item.sub.firstIndex * sizeof(uint32_t)));
         ++stats_.drawCalls;
@@ -379,8 +440,12 @@ void SceneRenderer::DrawMeshes(const std::vector<DrawItem>& items, const Matrix4
         }
         const GpuCache::GpuMesh& gpu = cache_.Get(*item.mesh);
         glBindVertexArray(gpu.vao);
-        p->Set("uModel", item.model);
-        p->Set("uNormalMatrix", glm::transpose(glm::inverse(glm::mat3(item.model))));
+        if (item.boneCount) {
+            p->Set("uBones", std::span<const Matrix4>(&bones_[item.firstBone], item.boneCount));
+        } else {
+            p->Set("uModel", item.model);
+            p->Set("uNormalMatrix", glm::transpose(glm::inverse(glm::mat3(item.model))));
+        }
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(item.sub.indexCount), GL_UNSIGNED_INT,
                        reinterpret_cast<void*>(item.sub.firstIndex * sizeof(uint32_t)));
         ++stats_.drawCalls;

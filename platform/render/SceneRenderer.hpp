@@ -53,15 +53,20 @@ class SceneRenderer {
     // Edge of the cubes billboard sets are culled by (a stand's crowd: a few
     // dozen blocks per tier), metres.
     static constexpr float kBillboardBlockSize = 8.f;
+    // Bones a skinned renderer may have (a mat4 uniform each).
+    static constexpr size_t kMaxBones = 32;
 
   private:
     struct DrawItem {
         const Mesh* mesh;
         SubMesh sub;
         const Material* material;
-        Matrix4 model;
-        float distance;  // squared, from the camera
-        int program;     // shader feature bits of the material and the renderer
+        Matrix4 model;   // identity for a skinned mesh: its bones place it
+        Vector3 center;  // world bounding sphere
+        float radius;
+        float distance;                 // squared, from the camera
+        uint32_t firstBone, boneCount;  // in bones_; no bones for a rigid mesh
+        int program;                    // shader feature bits of the material and the renderer
         bool castShadows;
     };
     struct SunParams {
@@ -120,8 +125,8 @@ class SceneRenderer {
 
     GpuCache& cache_;
     Stats stats_;
-    std::array<std::unique_ptr<ShaderProgram>, 64> programs_;  // by feature bits
-    std::unique_ptr<ShaderProgram> depth_;
+    std::array<std::unique_ptr<ShaderProgram>, 128> programs_;  // by feature bits
+    std::unique_ptr<ShaderProgram> depth_, skinnedDepth_;
     std::unique_ptr<ShaderProgram> billboard_, cutoutBillboard_;
     GLuint shadowFbo_ = 0, shadowTexture_ = 0, shadowDepth_ = 0;
     int shadowMapSize_ = 0;  // texels a side of the map made; 0 before the first
@@ -132,6 +137,7 @@ class SceneRenderer {
     uint64_t frame_ = 0;
     // Kept between frames so drawing allocates nothing once warmed up.
     std::vector<DrawItem> opaque_, transparent_, casters_;
+    std::vector<Matrix4> bones_;  // this frame's skinned renderers' bone matrices, world space
     std::vector<GpuBillboard> instanceData_;
     std::vector<VisibleBlock> visibleBlocks_;
     std::vector<SpriteBillboards::Instance> thinned_;

@@ -9,16 +9,23 @@ namespace sk::shaders {
 // Variants by defines: UNLIT (base colour and texture only), SHADOWS (samples
 // the sun's map), FOG (distance fog), TEXTURED (samples the main texture),
 // CUTOUT (discards pixels below the alpha cutoff), SPECULAR (a per-pixel
-// highlight). Diffuse and ambient light are worked out per vertex, for both
-// sides of the face: the software renderer's cost is mostly per pixel, and
-// large flat surfaces (the pitch, the stands) look the same either way.
+// highlight), SKINNED (each vertex placed by its bone's matrix instead of the
+// model's: a figure's rigid parts in one draw). Diffuse and ambient light are worked out per
+// vertex, for both sides of the face: the software renderer's cost is mostly per pixel, and large
+// flat surfaces (the pitch, the stands) look the same either way.
 inline constexpr const char* kLitVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
 layout(location = 3) in vec4 aColor;
+#ifdef SKINNED
+// Rigid bones without shear: their own 3x3 turns the normals.
+layout(location = 4) in uint aBone;
+uniform mat4 uBones[MAX_BONES];
+#else
 uniform mat4 uModel;
 uniform mat3 uNormalMatrix;
+#endif
 uniform mat4 uViewProj;
 uniform vec4 uTexTransform;  // scale xy, offset zw
 uniform mat4 uShadowMatrix;  // world to shadow-map texture space
@@ -39,8 +46,14 @@ out vec3 vWorld;
 out vec3 vNormal;
 #endif
 void main() {
-    vec4 world = uModel * vec4(aPosition, 1.0);
+#ifdef SKINNED
+    mat4 model = uBones[aBone];
+    vec3 n = normalize(mat3(model) * aNormal);
+#else
+    mat4 model = uModel;
     vec3 n = normalize(uNormalMatrix * aNormal);
+#endif
+    vec4 world = model * vec4(aPosition, 1.0);
     float ndl = dot(n, -uLightDir);
     vLight = vec2(max(ndl, 0.0), max(-ndl, 0.0));
     vUp = n.y;
@@ -140,9 +153,21 @@ void main() {
 
 inline constexpr const char* kDepthVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
+#ifdef SKINNED
+layout(location = 4) in uint aBone;
+uniform mat4 uBones[MAX_BONES];
+#else
 uniform mat4 uModel;
+#endif
 uniform mat4 uViewProj;
-void main() { gl_Position = uViewProj * uModel * vec4(aPosition, 1.0); }
+void main() {
+#ifdef SKINNED
+    mat4 model = uBones[aBone];
+#else
+    mat4 model = uModel;
+#endif
+    gl_Position = uViewProj * model * vec4(aPosition, 1.0);
+}
 )";
 
 inline constexpr const char* kDepthFragment = R"(#version 330 core

@@ -2,6 +2,7 @@
 
 #include <epoxy/gl.h>
 
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -45,6 +46,11 @@ class ShaderProgram {
     }
     void Set(const char* uniform, const Matrix4& m) {
         glUniformMatrix4fv(Location(uniform), 1, GL_FALSE, &m[0][0]);
+    }
+    // A mat4 array uniform from its first element.
+    void Set(const char* uniform, std::span<const Matrix4> m) {
+        glUniformMatrix4fv(Location(uniform), static_cast<GLsizei>(m.size()), GL_FALSE,
+                           &m[0][0][0]);
     }
 
   private:

@@ -38,6 +38,8 @@ const sk::DateTime kClockStart = sk::DateTime::FromFields(2026, 7, 1, 12, 0, 0);
 constexpr double kWaitStep = 60.0;
 // Frames a requested advertisement has to show before it counts as none.
 constexpr int kAdWaitFrames = 30;
+// One rewarded card in this many is closed before its reward.
+constexpr int kImpatientOneIn = 6;
 
 }  // namespace
 
@@ -84,12 +86,18 @@ void AutoplayBot::LateUpdate() {
     if (sk::GameObject* card = World().Find(kAdCard)) {
         const auto* screen = card->GetComponent<sk::ads::AdCardScreen>();
         const bool earned = screen && screen->rewardEarned();
-        // A rewarded card is watched to its reward before it is closed.
-        if (pendingReward_ >= 0 && !earned) return;
+        if (!cardSeen_) {
+            cardSeen_ = true;
+            impatient_ = pendingReward_ >= 0 && OneIn(kImpatientOneIn);
+        }
+        // A rewarded card is watched to its reward before it is closed, unless the bot has
+        // lost patience with it.
+        if (pendingReward_ >= 0 && !earned && !impatient_) return;
         if (Visible(kAdClose) && Click(kAdClose)) {
             Print(autoplay::AdLine(pendingReward_, pendingReward_ < 0 || earned));
-            if (pendingReward_ >= 0) grantedReward_ = true;
+            if (pendingReward_ >= 0 && earned) grantedReward_ = true;
             pendingReward_ = -1;
+            cardSeen_ = false;
         }
         return;
     }
@@ -98,6 +106,8 @@ void AutoplayBot::LateUpdate() {
         Print(autoplay::AdLine(pendingReward_, false, true));
         pendingReward_ = -1;
     }
+    // Waiting for the asked-for card to come up.
+    if (pendingReward_ >= 0) return;
     // The rating prompt (over the match's end panel or the menu): asked never again.
     if (Visible("RateUs/" + scenes::ratescreen::kNever)) {
         Click("RateUs/" + scenes::ratescreen::kNever);
@@ -133,6 +143,7 @@ void AutoplayBot::Menu() {
         return;
     }
     const std::string teams = kMenu + "TeamChoice/";
+    if (!Visible(teams + scenes::teamscreen::kStart) && Shop()) return;
     if (!Visible(teams + scenes::teamscreen::kStart)) {
         chosen_ = -1;
         Click(kMenu + scenes::menuscreen::kNewTournament);
@@ -157,7 +168,7 @@ void AutoplayBot::Menu() {
     }
     if (Click(teams + scenes::teamscreen::kStart)) {
         ++started_;
-        roundPrinted_ = bracketPrinted_ = settledRound_ = -1;
+        roundPrinted_ = bracketPrinted_ = settledRound_ = careRound_ = -1;
         Print(autoplay::TournamentLine(started_, chosen_));
     }
 }
@@ -170,10 +181,18 @@ void AutoplayBot::WaitForBall() {
     sk::Clock::Advance(kWaitStep);
 }
 
+bool AutoplayBot::OneIn(int n) {
+    return std::uniform_int_distribution<int>(1, n)(rng_) == 1;
+}
+
 void AutoplayBot::Hub(LoadoutSc& hub) {
     using namespace scenes;
     GameManager& gm = *GameManager::manager;
     if (Visible(kHub + hub_panels_screen::kWait)) return;
+    if (grantedReward_) {
+        grantedReward_ = false;
+        PrintState();
+    }
     if (settling_) {
         settling_ = false;
         matchPrinted_ = false;
@@ -199,11 +218,6 @@ void AutoplayBot::Hub(LoadoutSc& hub) {
             matchPrinted_ = true;
             boxTried_ = false;
         }
-        if (grantedReward_) {
-            grantedReward_ = false;
-            PrintState();
-        }
-        if (pendingReward_ >= 0) return;
         // The offered double-reward box, taken through its rewarded advertisement.
         for (int k = 0; k < 3 && !boxTried_; ++k) {
             if (!Visible(kHub + after_match_screen::kDoubles[k])) continue;
@@ -265,14 +279,17 @@ void AutoplayBot::Hub(LoadoutSc& hub) {
         Click(kHub + "Tours/" + tours_back_screen::kBack);
         return;
     }
+    if (Care(hub)) return;
+    // A ball advertisement that came to nothing leaves its panel open.
     if (Visible(kHub + hub_panels_screen::kWatchAds)) {
         Click(kHub + hub_panels_screen::kWatchClose);
         return;
     }
     if (gm.hak1 && gm.hak2) {
-        WaitForBall();
+        NoBall();
         return;
     }
+    ballChoice_ = BallChoice::Undecided;
     if (Click(kHub + hub_screen::kNextRound) && roundPrinted_ != gm.currentRound) {
         roundPrinted_ = gm.currentRound;
         Print(autoplay::RoundLine(gm.currentRound));

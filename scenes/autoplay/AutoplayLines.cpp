@@ -46,6 +46,14 @@ std::string StateLine(const StateRecord& s) {
            std::to_string(s.motivation) + " balls " + std::to_string(s.balls);
 }
 
+std::string BuyLine(Purchase what, int number, bool ok) {
+    const std::string item = what == Purchase::Massage   ? "massage"
+                             : what == Purchase::Speech  ? "speech"
+                             : what == Purchase::Upgrade ? "upgrade " + std::to_string(number)
+                                                         : "team " + std::to_string(number);
+    return "buy " + item + (ok ? " ok" : " refused");
+}
+
 std::string AdLine(int reward, bool granted, bool none) {
     const std::string what = reward < 0 ? "interstitial" : "reward " + std::to_string(reward);
     return "ad " + what + (none ? " none" : granted ? " granted" : " closed");

@@ -39,6 +39,10 @@ std::string TableLine(int group, int rank, int team,
                       const std::array<std::int32_t, kStandingsColumns>& row);
 // "state <round> cash <c> gems <g> exp <e> level <l> tired <t> motivation <m> balls <b>"
 std::string StateLine(const StateRecord& s);
+enum class Purchase { Massage, Speech, Upgrade, Team };
+// "buy <massage|speech|upgrade <1-18>|team <t>> <ok|refused>"; `number` is the upgrade or the
+// team.
+std::string BuyLine(Purchase what, int number, bool ok);
 // "ad interstitial <granted|closed|none>" (reward -1) or "ad reward <n> <granted|closed|none>";
 // an interstitial watched until its close control shows counts as granted, `none` is a request
 // with nothing to show.

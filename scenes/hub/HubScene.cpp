@@ -1,7 +1,6 @@
 #include "scenes/hub/HubScene.hpp"
 
 #include <functional>
-#include <future>
 #include <memory>
 #include <string>
 
@@ -11,6 +10,7 @@
 #include "career/NextRoundSMB.hpp"
 #include "career/Upgrade.hpp"
 #include "match/AudioManager.hpp"
+#include "match/ClipWorks.hpp"
 #include "platform/animation/AnimationClip.hpp"
 #include "platform/animation/Animator.hpp"
 #include "platform/animation/AnimatorController.hpp"
@@ -117,26 +117,25 @@ std::shared_ptr<sk::AnimatorController> HubController(float bannerX, float balls
 }
 
 // The hub's numbered sounds: 0 a click, 1 a purchase, 2 a refusal, 3 a goal and 4, 5 a miss
-// of the manager mode. Made once per run on a thread of their own (the crowd sounds take tens of
+// of the manager mode. Made once per run in the background (the crowd sounds take tens of
 // milliseconds), so opening the hub never waits for them; a sound asked for before it is made
 // stays silent.
 std::vector<ClipSlot> HubSounds() {
     using R = sk::SoundRecipes;
-    static const std::vector<std::shared_future<sk::AudioClipPtr>> made = [] {
-        const std::function<sk::AudioClipPtr()> recipes[] = {
-            [] { return R::UiClick(); },
-            [] { return R::RewardChime(); },
-            [] { return R::ReadyWhistle(); },
-            [] { return R::CrowdCheer(R::Intensity::Small); },
-            [] { return R::CrowdGroan(R::Intensity::Small); },
-            [] { return R::CrowdGroan(R::Intensity::Small, 2); },
+    static ClipWorks works(2);
+    static const std::vector<ClipSlot> made = [] {
+        std::vector<ClipSlot> slots = {
+            works.Add([] { return R::UiClick(); }),
+            works.Add([] { return R::RewardChime(); }),
+            works.Add([] { return R::ReadyWhistle(); }),
+            works.Add([] { return R::CrowdCheer(R::Intensity::Small); }),
+            works.Add([] { return R::CrowdGroan(R::Intensity::Small); }),
+            works.Add([] { return R::CrowdGroan(R::Intensity::Small, 2); }),
         };
-        std::vector<std::shared_future<sk::AudioClipPtr>> futures;
-        for (const auto& recipe : recipes)
-            futures.push_back(std::async(std::launch::async, recipe).share());
-        return futures;
+        works.Start();
+        return slots;
     }();
-    return {made.begin(), made.end()};
+    return made;
 }
 
 void WireMarket(sk::GameObject& root, Upgrade& up) {

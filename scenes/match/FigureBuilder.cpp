@@ -73,41 +73,71 @@ void SkinAndHair(FigureLook& look, std::string_view name) {
     look.hair = tone >= 4 ? kHairColours[0] : kHairColours[(h / 7) % kHairColours.size()];
 }
 
-// Shapes in one joint's space (limbs hang along -y, the figure faces +z).
-// Each piece is built twice: in full for close views and coarse (about a
-// quarter of the triangles) for far figures and their shadows; the line-up's
-// 22 figures are most of the scene's vertex work.
-class Piece {
+// The figure's meshes as they are built: every part in its joint's space,
+// tagged with that joint as its bone, so the whole figure draws in one call
+// however the animator bends it. Each part is built four times: in full for
+// close views; with fewer sides beyond kFigureDetail's medium distance (the
+// eyes, ears and nose much coarser); coarse (about a quarter of the full
+// triangles) beyond its low distance; and for the far distance and every
+// figure's shadow, the silhouette alone: limbs as plain six-sided
+// cylinders, no trims, numbers, eyes, ears or nose. The line-up's 22 figures
+// are most of the scene's vertex work, in the view and in the shadow map alike.
+class Body {
   public:
+    // Parts added from here on hang on joint j.
+    void On(J j) {
+        for (sk::MeshBuilder* b : All()) b->SetBone(static_cast<uint8_t>(j));
+    }
     void Ellipsoid(const Vector3& centre, const Vector3& radii, const Color& c) {
         Start(glm::scale(glm::translate(Matrix4(1.f), centre), radii), c);
-        b_.AddSphere(Vector3(0.f), 1.f, 16, 10);
-        low_.AddSphere(Vector3(0.f), 1.f, 8, 6);
+        // Eyes, ears and nose: a few pixels across wherever the medium mesh draws.
+        const float largest = std::max({radii.x, radii.y, radii.z});
+        const bool tiny = largest < kTinyRadius;
+        full_.AddSphere(Vector3(0.f), 1.f, 16, 10);
+        medium_.AddSphere(Vector3(0.f), 1.f, tiny ? 6 : 12, tiny ? 4 : 8);
+        low_.AddSphere(Vector3(0.f), 1.f, tiny ? 4 : 8, tiny ? 3 : 6);
+        if (!tiny) {
+            const bool large = largest >= kLargeRadius;
+            far_.AddSphere(Vector3(0.f), 1.f, large ? 8 : 6, large ? 5 : 4);
+        }
     }
     // A capsule along y from yTop down to yBottom (caps reach r beyond both).
     void Limb(float yTop, float yBottom, float r, const Color& c) {
         Start(Matrix4(1.f), c);
         const Vector3 centre{0.f, 0.5f * (yTop + yBottom), 0.f};
-        b_.AddCapsule(centre, r, (yTop - yBottom) + 2.f * r, 14);
-        low_.AddCapsule(centre, r, (yTop - yBottom) + 2.f * r, 8);
+        const float length = (yTop - yBottom) + 2.f * r;
+        full_.AddCapsule(centre, r, length, 14);
+        medium_.AddCapsule(centre, r, length, 10);
+        low_.AddCapsule(centre, r, length, 8);
+        // The caps' ends lie inside the next part along the limb.
+        far_.AddCylinder(centre, r, length - r, 6);
     }
     void Band(float y, float r, float h, const Color& c) {
         Start(Matrix4(1.f), c);
-        b_.AddCylinder({0.f, y, 0.f}, r, h, 14);
+        full_.AddCylinder({0.f, y, 0.f}, r, h, 14);
+        medium_.AddCylinder({0.f, y, 0.f}, r, h, 10);
         low_.AddCylinder({0.f, y, 0.f}, r, h, 8);
     }
     void Box(const Vector3& centre, const Vector3& size, const Color& c) {
         Start(Matrix4(1.f), c);
-        b_.AddBox(centre, size);
-        low_.AddBox(centre, size);
+        for (sk::MeshBuilder* b : {&full_, &medium_, &low_}) b->AddBox(centre, size);
     }
-    void AttachTo(sk::Transform& joint) const {
-        auto& r = joint.gameObject().AddComponent<sk::MeshRenderer>(b_.Build(), Material());
-        r.lowDetailMesh = low_.Build();
-        r.lowDetailDistance = kLowDetailDistance;
+    // One renderer on the root, its bones the joints in HumanoidJoint order.
+    void AttachTo(sk::GameObject& root, const sk::HumanoidJoints& joints,
+                  const FigureDetail& detail) const {
+        auto& r = root.AddComponent<sk::MeshRenderer>(full_.Build(), Material());
+        r.coarserMeshes = {{medium_.Build(), detail.mediumDistance},
+                           {low_.Build(), detail.lowDistance},
+                           {far_.Build(), detail.farDistance}};
+        for (sk::Transform* j : joints.joints) r.bones.emplace_back(j ? &j->gameObject() : nullptr);
     }
 
   private:
+    static constexpr float kTinyRadius = 0.035f;  // m
+    static constexpr float kLargeRadius = 0.1f;   // m: head and body
+
+    std::array<sk::MeshBuilder*, 4> All() { return {&full_, &medium_, &low_, &far_}; }
+
     // One white lit material for every figure: the colours are in the vertices.
     static const std::shared_ptr<sk::Material>& Material() {
         static const auto m = [] {
@@ -117,24 +147,21 @@ class Piece {
         }();
         return m;
     }
-    // m through a 60-degree lens: a figure there is about a sixth of a
-    // 720-pixel picture's height, its chest some 25 pixels across.
-    static constexpr float kLowDetailDistance = 10.f;
 
     void Start(const Matrix4& transform, const Color& c) {
-        for (sk::MeshBuilder* b : {&b_, &low_}) {
+        for (sk::MeshBuilder* b : All()) {
             b->SetTransform(transform);
             b->SetColor(c);
         }
     }
 
-    sk::MeshBuilder b_, low_;
+    sk::MeshBuilder full_, medium_, low_, far_;
 };
 
 // Seven-segment digit on the shirt's back (seen from behind, +x is the
 // viewer's right). Segments a..g: top, upper right, lower right, bottom,
 // lower left, upper left, middle.
-void Digit(Piece& p, int digit, float x, float y, float z, const Color& c) {
+void Digit(Body& p, int digit, float x, float y, float z, const Color& c) {
     static constexpr uint8_t kSegments[10] = {0x3F, 0x06, 0x5B, 0x4F, 0x66,
                                               0x6D, 0x7D, 0x07, 0x7F, 0x6F};
     constexpr float w = 0.07f, h = 0.13f, t = 0.018f, d = 0.012f;
@@ -151,92 +178,81 @@ void Digit(Piece& p, int digit, float x, float y, float z, const Color& c) {
     }
 }
 
-void Torso(const sk::HumanoidJoints& j, const FigureLook& look) {
-    Piece hips;
-    hips.Ellipsoid({0.f, -0.04f, 0.f}, {0.18f, 0.12f, 0.12f}, look.shorts);
-    hips.AttachTo(*j[J::Hips]);
+void Torso(Body& body, const FigureLook& look) {
+    body.On(J::Hips);
+    body.Ellipsoid({0.f, -0.04f, 0.f}, {0.18f, 0.12f, 0.12f}, look.shorts);
 
-    Piece belly;
-    belly.Ellipsoid({0.f, 0.1f, 0.f}, {0.18f, 0.17f, 0.115f}, look.shirt);
-    belly.AttachTo(*j[J::Spine]);
+    body.On(J::Spine);
+    body.Ellipsoid({0.f, 0.1f, 0.f}, {0.18f, 0.17f, 0.115f}, look.shirt);
 
-    Piece chest;
-    chest.Ellipsoid({0.f, 0.09f, 0.f}, {0.2f, 0.18f, 0.12f}, look.shirt);
+    body.On(J::Chest);
+    body.Ellipsoid({0.f, 0.09f, 0.f}, {0.2f, 0.18f, 0.12f}, look.shirt);
     for (float side : {-1.f, 1.f})
-        chest.Ellipsoid({side * 0.165f, 0.17f, 0.f}, {0.068f, 0.062f, 0.068f}, look.shirt);
-    chest.Band(0.235f, 0.058f, 0.03f, look.trim);
+        body.Ellipsoid({side * 0.165f, 0.17f, 0.f}, {0.068f, 0.062f, 0.068f}, look.shirt);
+    body.Band(0.235f, 0.058f, 0.03f, look.trim);
     if (look.number > 0) {
         const int n = look.number % 100;
         const float z = -0.124f;
         if (n >= 10) {
-            Digit(chest, n / 10, -0.047f, 0.1f, z, look.trim);
-            Digit(chest, n % 10, 0.047f, 0.1f, z, look.trim);
+            Digit(body, n / 10, -0.047f, 0.1f, z, look.trim);
+            Digit(body, n % 10, 0.047f, 0.1f, z, look.trim);
         } else {
-            Digit(chest, n, 0.f, 0.1f, z, look.trim);
+            Digit(body, n, 0.f, 0.1f, z, look.trim);
         }
     }
-    chest.AttachTo(*j[J::Chest]);
 
-    Piece neck;
-    neck.Band(0.04f, 0.05f, 0.11f, look.skin);
-    neck.AttachTo(*j[J::Neck]);
+    body.On(J::Neck);
+    body.Band(0.04f, 0.05f, 0.11f, look.skin);
 
-    Piece head;
-    head.Ellipsoid({0.f, 0.1f, 0.01f}, {0.095f, 0.115f, 0.105f}, look.skin);
-    head.Ellipsoid({0.f, 0.135f, -0.012f}, {0.1f, 0.09f, 0.105f}, look.hair);
+    body.On(J::Head);
+    body.Ellipsoid({0.f, 0.1f, 0.01f}, {0.095f, 0.115f, 0.105f}, look.skin);
+    body.Ellipsoid({0.f, 0.135f, -0.012f}, {0.1f, 0.09f, 0.105f}, look.hair);
     for (float side : {-1.f, 1.f}) {
-        head.Ellipsoid({side * 0.034f, 0.11f, 0.1f}, {0.013f, 0.013f, 0.01f}, kEyes);
-        head.Ellipsoid({side * 0.095f, 0.1f, 0.f}, {0.015f, 0.03f, 0.02f}, look.skin);
+        body.Ellipsoid({side * 0.034f, 0.11f, 0.1f}, {0.013f, 0.013f, 0.01f}, kEyes);
+        body.Ellipsoid({side * 0.095f, 0.1f, 0.f}, {0.015f, 0.03f, 0.02f}, look.skin);
     }
-    head.Ellipsoid({0.f, 0.082f, 0.112f}, {0.015f, 0.026f, 0.02f}, look.skin);
-    head.AttachTo(*j[J::Head]);
+    body.Ellipsoid({0.f, 0.082f, 0.112f}, {0.015f, 0.026f, 0.02f}, look.skin);
 }
 
-void Arms(const sk::HumanoidJoints& j, const FigureLook& look) {
+void Arms(Body& body, const FigureLook& look) {
     for (bool left : {true, false}) {
-        Piece upper;
+        body.On(left ? J::LeftUpperArm : J::RightUpperArm);
         if (look.keeper) {
-            upper.Limb(-0.02f, -0.27f, 0.056f, look.shirt);
+            body.Limb(-0.02f, -0.27f, 0.056f, look.shirt);
         } else {
-            upper.Limb(-0.02f, -0.12f, 0.056f, look.shirt);
-            upper.Band(-0.15f, 0.058f, 0.02f, look.trim);
-            upper.Limb(-0.14f, -0.28f, 0.046f, look.skin);
+            body.Limb(-0.02f, -0.12f, 0.056f, look.shirt);
+            body.Band(-0.15f, 0.058f, 0.02f, look.trim);
+            body.Limb(-0.14f, -0.28f, 0.046f, look.skin);
         }
-        upper.AttachTo(*j[left ? J::LeftUpperArm : J::RightUpperArm]);
 
-        Piece lower;
-        lower.Limb(-0.01f, -0.24f, look.keeper ? 0.048f : 0.042f,
-                   look.keeper ? look.shirt : look.skin);
-        if (look.keeper) lower.Band(-0.23f, 0.05f, 0.03f, look.trim);
-        lower.AttachTo(*j[left ? J::LeftLowerArm : J::RightLowerArm]);
+        body.On(left ? J::LeftLowerArm : J::RightLowerArm);
+        body.Limb(-0.01f, -0.24f, look.keeper ? 0.048f : 0.042f,
+                  look.keeper ? look.shirt : look.skin);
+        if (look.keeper) body.Band(-0.23f, 0.05f, 0.03f, look.trim);
 
-        Piece hand;
+        body.On(left ? J::LeftHand : J::RightHand);
         if (look.keeper) {
-            hand.Ellipsoid({0.f, -0.08f, 0.f}, {0.042f, 0.095f, 0.068f}, look.gloves);
-            hand.Band(-0.01f, 0.047f, 0.04f, look.trim);
+            body.Ellipsoid({0.f, -0.08f, 0.f}, {0.042f, 0.095f, 0.068f}, look.gloves);
+            body.Band(-0.01f, 0.047f, 0.04f, look.trim);
         } else {
-            hand.Ellipsoid({0.f, -0.07f, 0.f}, {0.026f, 0.07f, 0.045f}, look.skin);
+            body.Ellipsoid({0.f, -0.07f, 0.f}, {0.026f, 0.07f, 0.045f}, look.skin);
         }
-        hand.AttachTo(*j[left ? J::LeftHand : J::RightHand]);
     }
 }
 
-void Legs(const sk::HumanoidJoints& j, const FigureLook& look) {
+void Legs(Body& body, const FigureLook& look) {
     for (bool left : {true, false}) {
-        Piece upper;
-        upper.Limb(0.f, -0.16f, 0.088f, look.shorts);
-        upper.Limb(-0.16f, -0.4f, 0.077f, look.skin);
-        upper.AttachTo(*j[left ? J::LeftUpperLeg : J::RightUpperLeg]);
+        body.On(left ? J::LeftUpperLeg : J::RightUpperLeg);
+        body.Limb(0.f, -0.16f, 0.088f, look.shorts);
+        body.Limb(-0.16f, -0.4f, 0.077f, look.skin);
 
-        Piece lower;
-        lower.Limb(0.f, -0.1f, 0.062f, look.skin);
-        lower.Limb(-0.12f, -0.38f, 0.063f, look.socks);
-        lower.Band(-0.1f, 0.062f, 0.03f, look.trim);
-        lower.AttachTo(*j[left ? J::LeftLowerLeg : J::RightLowerLeg]);
+        body.On(left ? J::LeftLowerLeg : J::RightLowerLeg);
+        body.Limb(0.f, -0.1f, 0.062f, look.skin);
+        body.Limb(-0.12f, -0.38f, 0.063f, look.socks);
+        body.Band(-0.1f, 0.062f, 0.03f, look.trim);
 
-        Piece foot;
-        foot.Ellipsoid({0.f, -0.035f, 0.05f}, {0.05f, 0.045f, 0.135f}, look.boots);
-        foot.AttachTo(*j[left ? J::LeftFoot : J::RightFoot]);
+        body.On(left ? J::LeftFoot : J::RightFoot);
+        body.Ellipsoid({0.f, -0.035f, 0.05f}, {0.05f, 0.045f, 0.135f}, look.boots);
     }
 }
 
@@ -282,11 +298,14 @@ FigureLook KeeperLook(const std::vector<Color>& fanColors, int fanColor1, int fa
     return look;
 }
 
-sk::HumanoidJoints BuildFigure(sk::GameObject& root, const FigureLook& look) {
+sk::HumanoidJoints BuildFigure(sk::GameObject& root, const FigureLook& look,
+                               const FigureDetail& detail) {
     const sk::HumanoidJoints joints = sk::HumanoidRig::Build(root);
-    Torso(joints, look);
-    Arms(joints, look);
-    Legs(joints, look);
+    Body body;
+    Torso(body, look);
+    Arms(body, look);
+    Legs(body, look);
+    body.AttachTo(root, joints, detail);
     return joints;
 }
 

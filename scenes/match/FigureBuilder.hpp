@@ -34,9 +34,22 @@ FigureLook OutfieldLook(const std::vector<sk::Color>& fanColors, int fanColor1, 
 FigureLook KeeperLook(const std::vector<sk::Color>& fanColors, int fanColor1, int fanColor2,
                       std::string_view playerName);
 
-// Builds the joint hierarchy of a 1.8 m figure under root and hangs a mesh
-// on every joint (torso, shorts, limbs, boots, head with hair, eyes and
-// nose). Returns the joints for the colliders and the animator.
-sk::HumanoidJoints BuildFigure(sk::GameObject& root, const FigureLook& look);
+// Where a figure's coarser meshes take over: metres from the camera as seen
+// through a 60-degree lens (a narrower lens counts as nearer). Within the
+// medium distance a figure draws in full; at 10 m it is about a sixth of a
+// 720-pixel picture's height, its chest some 25 pixels across; at 18 m
+// about 60 pixels tall. The quality level's lodDistanceScale scales them all.
+struct FigureDetail {
+    float mediumDistance = 6.f;
+    float lowDistance = 10.f;
+    float farDistance = 18.f;
+};
+
+// Builds the joint hierarchy of a 1.8 m figure under root and one skinned
+// mesh renderer on root whose bones are the joints: torso, shorts, limbs,
+// boots, head with hair, eyes and nose, each part moving with its joint.
+// Returns the joints for the colliders and the animator.
+sk::HumanoidJoints BuildFigure(sk::GameObject& root, const FigureLook& look,
+                               const FigureDetail& detail = {});
 
 }  // namespace scenes

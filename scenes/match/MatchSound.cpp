@@ -1,18 +1,12 @@
 #include "scenes/match/MatchSound.hpp"
 
-#include <sys/resource.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <atomic>
-#include <deque>
 #include <functional>
-#include <future>
 #include <iostream>
 #include <optional>
-#include <thread>
 
 #include "match/AudioManager.hpp"
+#include "match/ClipWorks.hpp"
 #include "match/CommentaryFile.hpp"
 #include "match/MatchScript.hpp"
 #include "match/RandomAudio.hpp"
@@ -35,56 +29,6 @@ constexpr float kAmbienceVolume = 0.45f;
 
 // The announcer starts speaking this long into the horn call.
 constexpr float kAnnouncerEntrySeconds = 1.1f;
-
-// Makes clips on a few background threads. Slots are handed out at once;
-// the threads start together when Start is called, so the game thread only
-// ever pays for starting one thread (starting one per clip while the first
-// ones already run costs the scene build tens of milliseconds on a busy
-// machine). Half the processors at most, at a low priority: the game thread
-// and the software renderer's threads come first, and a clip is wanted
-// seconds after the scene starts, not at once.
-class ClipWorks {
-  public:
-    ClipSlot Add(std::function<sk::AudioClipPtr()> make) {
-        jobs_.push_back({std::move(make), {}});
-        return ClipSlot(jobs_.back().done.get_future().share());
-    }
-    void Start() {
-        launcher_ = std::thread([this] {
-            const unsigned threads = std::clamp(std::thread::hardware_concurrency() / 2, 1u, 4u);
-            std::vector<std::thread> workers;
-            for (unsigned i = 0; i < threads; ++i)
-                workers.emplace_back([this] {
-                    // On Linux a nice value belongs to the thread, not the process.
-                    setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), kWorkerNice);
-                    Work();
-                });
-            for (std::thread& w : workers) w.join();
-        });
-    }
-    // At exit the clips nobody will hear are not made: the workers finish the clip in hand
-    // and take no other, so a run that ends early (a headless bot, --frames) does not wait
-    // seconds for the rest of the bank at its low priority.
-    ~ClipWorks() {
-        stopping_ = true;
-        if (launcher_.joinable()) launcher_.join();
-    }
-
-  private:
-    struct Job {
-        std::function<sk::AudioClipPtr()> make;
-        std::promise<sk::AudioClipPtr> done;
-    };
-    void Work() {
-        for (size_t i = next_++; i < jobs_.size() && !stopping_; i = next_++)
-            jobs_[i].done.set_value(jobs_[i].make());
-    }
-    static constexpr int kWorkerNice = 10;  // of -20 (first) to 19 (last)
-    std::deque<Job> jobs_;                  // stable addresses while the workers read them
-    std::atomic<size_t> next_{0};
-    std::atomic<bool> stopping_{false};
-    std::thread launcher_;
-};
 
 // The numbered sounds of the match, in sound-number order: the crowd after a
 // goal, after a miss and before a kick, each bigger for the later pairs, then

@@ -106,19 +106,22 @@ void BuildSun(sk::GameObject& root) {
 
 }  // namespace
 
-const std::shared_ptr<sk::Texture>& PitchTextures::Get(int look) {
-    auto& t = made_.at(static_cast<size_t>(look));
-    if (!t) {
-        t = sk::MakePitchTexture(PitchLookFor(look));
-        t->anisotropic = false;  // see MakeStadiumAssets
-    }
+const std::shared_ptr<sk::Texture>& TexturesOnUse::Get(int index) {
+    auto& t = made_.at(static_cast<size_t>(index));
+    if (!t) t = make_(index);
     return t;
 }
 
 StadiumAssets MakeStadiumAssets(GameContent& content) {
     StadiumAssets a;
     for (int k = 0; k < kPitchLookCount; ++k) a.surround[k] = MakeSurroundTexture(k);
-    for (int d = 0; d < sk::kBallDesigns; ++d) a.balls[d] = sk::MakeBallTexture(d);
+    a.pitch = std::make_shared<TexturesOnUse>(kPitchLookCount, [](int look) {
+        auto t = sk::MakePitchTexture(PitchLookFor(look));
+        t->anisotropic = false;  // see below
+        return t;
+    });
+    a.balls = std::make_shared<TexturesOnUse>(
+        sk::kBallDesigns, [](int design) { return sk::MakeBallTexture(design); });
     for (const TeamsScriptable& team : content.teams.records)
         a.flags.push_back(team.flagImage.MakeTexture());
     sk::FlagPattern neutral;
@@ -159,7 +162,8 @@ StadiumObjects BuildStadium(sk::World& world, const GameContent& content,
             Matte("Surround" + std::to_string(k), assets.surround[k]);
     }
     looks.pitchTexture = [pitch = assets.pitch](int look) { return pitch->Get(look); };
-    for (int d = 0; d < sk::kBallDesigns; ++d) looks.ballTextures[d] = assets.balls[d];
+    static_assert(MatchMaterials::kBallDesigns == sk::kBallDesigns);
+    looks.ballTexture = [balls = assets.balls](int design) { return balls->Get(design); };
     looks.ballMat = std::move(ballMaterial);
     BuildPitch(root, looks);
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -20,14 +21,17 @@ namespace scenes {
 
 class GameContent;
 
-// The playing surface's looks, each drawn the first time a match shows it:
-// they are large (1088x1680) and a match shows one of the three.
-class PitchTextures {
+// Textures of which a scene shows one (the playing surface's looks, 1088x1680
+// each; the ball designs), each drawn the first time it is asked for.
+class TexturesOnUse {
   public:
-    const std::shared_ptr<sk::Texture>& Get(int look);
+    TexturesOnUse(size_t count, std::function<std::shared_ptr<sk::Texture>(int)> make)
+        : made_(count), make_(std::move(make)) {}
+    const std::shared_ptr<sk::Texture>& Get(int index);
 
   private:
-    std::array<std::shared_ptr<sk::Texture>, kPitchLookCount> made_;
+    std::vector<std::shared_ptr<sk::Texture>> made_;
+    std::function<std::shared_ptr<sk::Texture>(int)> make_;
 };
 
 // What the stadium is made of that lasts the run: the textures (pitch looks,
@@ -35,9 +39,9 @@ class PitchTextures {
 // once, when the match scene is registered; each match builds fresh
 // materials over them, so nothing one match picks is seen by the next.
 struct StadiumAssets {
-    std::shared_ptr<PitchTextures> pitch = std::make_shared<PitchTextures>();
+    std::shared_ptr<TexturesOnUse> pitch;
     std::array<std::shared_ptr<sk::Texture>, kPitchLookCount> surround;
-    std::array<std::shared_ptr<sk::Texture>, sk::kBallDesigns> balls;
+    std::shared_ptr<TexturesOnUse> balls;
     std::vector<std::shared_ptr<sk::Texture>> flags;  // by team number
     std::shared_ptr<sk::Texture> neutralFlag;         // the stands' authored look
     std::shared_ptr<sk::Texture> supporters;

@@ -1,9 +1,12 @@
 #include "scenes/menu/MenuScene.hpp"
 
 #include <functional>
+#include <memory>
 #include <stdexcept>
 #include <string>
 
+#include "match/ClipWhenMade.hpp"
+#include "match/ClipWorks.hpp"
 #include "menu/ApplicationManager.hpp"
 #include "menu/FlagSelectButtons.hpp"
 #include "menu/GetAge.hpp"
@@ -172,8 +175,10 @@ void WireSettings(sk::GameObject& panel, LdSettings& settings) {
 
 struct MenuTemplates {
     const sk::Prefab* ageGate = nullptr;
-    // Synthesized once for the run, not at every visit of the menu.
-    sk::AudioClipPtr music;
+    // Synthesized once for the run, not at every visit of the menu; the music on
+    // a low-priority thread, so the first screen does not wait for it.
+    std::shared_ptr<ClipWorks> sounds;
+    ClipSlot music;
     sk::AudioClipPtr click;
 };
 
@@ -246,9 +251,8 @@ void BuildMenu(sk::World& world, GameContent& content, const MenuTemplates& t) {
     status.training = &At(root, menuscreen::kTraining);
 
     auto& music = menuObject.AddComponent<sk::AudioSource>();
-    music.clip = t.music;
     music.loop = true;
-    music.playOnAwake = true;
+    menuObject.AddComponent<ClipWhenMade>().clip = t.music;
     sk::GameObject& clickObject = menuObject.AddChild("UiSound");
     auto& click = clickObject.AddComponent<sk::AudioSource>();
     click.clip = t.click;
@@ -295,7 +299,9 @@ void BuildMenu(sk::World& world, GameContent& content, const MenuTemplates& t) {
 sk::World::SceneBuilder MenuSceneBuilder(GameContent& content) {
     MenuTemplates t;
     t.ageGate = &content.AddPrefab(AgeGatePrefab(content.screens));
-    t.music = sk::SoundRecipes::MenuMusic();
+    t.sounds = std::make_shared<ClipWorks>(1);
+    t.music = t.sounds->Add([] { return sk::SoundRecipes::MenuMusic(); });
+    t.sounds->Start();
     t.click = sk::SoundRecipes::UiClick();
     return [&content, t](sk::World& world) { BuildMenu(world, content, t); };
 }

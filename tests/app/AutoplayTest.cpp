@@ -4,38 +4,37 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
 #include <optional>
 #include <sstream>
 #include <string>
 #include <tuple>
 #include <vector>
 
-#include "career/LevelTable.hpp"
+#include "AutoplayLog.hpp"
 #include "tools/TempDirectory.hpp"
 
 namespace {
 
 // Whole tournaments autoplayed by the real program, headless, read back line by line.
 
-std::vector<std::string> Words(const std::string& line) {
-    std::istringstream in(line);
-    std::vector<std::string> w;
-    for (std::string s; in >> s;) w.push_back(s);
-    return w;
-}
-
 struct Output {
     int exitCode = -1;
     std::vector<std::string> lines;  // stdout
 };
 
-// `environment`: assignments put before the program.
-Output Autoplay(const std::string& args, const std::string& environment = {}) {
-    // A save or a speech cache left by one run is not an input of the next.
-    const TempDirectory data, cache{"cache"};
+// A run in the data directory `data`, which keeps its save for the next run. `environment`:
+// assignments put before the program.
+Output AutoplayIn(const std::string& args, const std::filesystem::path& data,
+                  const std::string& environment = {}) {
+    // A speech cache left by one run is not an input of the next.
+    const TempDirectory cache{"cache"};
     const std::string command = environment + " XDG_CACHE_HOME=" + cache.Path().string() + " " +
                                 std::string(SPOTKICK_EXE) + " --headless --data-dir " +
-                                data.Path().string() + " " + args + " 2>/dev/null";
+                                data.string() + " " + args + " 2>/dev/null";
     Output r;
     FILE* p = popen(command.c_str(), "r");
     if (!p) return r;
@@ -49,201 +48,24 @@ Output Autoplay(const std::string& args, const std::string& environment = {}) {
     return r;
 }
 
-struct Reward {
-    int cash, gems, exp;
-};
-// After a match of round r: lost, drawn (group rounds only) or won.
-Reward RewardOf(const std::string& result, int round) {
-    if (result == "lose") return {0, 0, 100};
-    if (result == "draw") return {400, 2, 300};
-    return {100 * round + 100, 2 * round + 2, 300 * round + 500};
+// A run from a first launch: a save left by one run is not an input of the next.
+Output Autoplay(const std::string& args, const std::string& environment = {}) {
+    const TempDirectory data;
+    return AutoplayIn(args, data.Path(), environment);
 }
 
-constexpr int kStartCash = 500;  // a new tournament's money
-
-bool IsKnockout(int round) {
-    return round <= 1 || round >= 5;
-}
-// The knock-out round before `round` whose winners make its bracket; -1 for a first round.
-int PreviousKnockout(int round) {
-    return round == 1 ? 0 : round >= 6 ? round - 1 : -1;
-}
-
-struct Totals {
-    int champions = 0, eliminations = 0, played = 0, skipped = 0, group = 0, tables = 0;
-    int rewards = 0;  // granted rewarded advertisements
-};
-
-// Checks every rule the lines must follow and counts them into `totals`.
-void CheckLog(const std::vector<std::string>& lines, int tournaments, int team, Totals& totals) {
-    int tournament = 0, titles = 0, round = -1;
-    std::array<std::vector<int>, 10> brackets;
-    std::optional<std::vector<std::string>> lastMatch;
-    std::optional<std::array<int, 3>> lastMoney;  // cash, gems, exp of the last state line
-    bool ended = true;
-    bool newTournament = false;
-    bool rewardState = false;  // a granted reward's state line is next
-    int box = -1;              // the reward granted on the pending after-match panel
-    int lastBalls = -1;
-    std::vector<std::vector<int>> table;  // one group's rows, ranks in order
-    for (size_t i = 0; i < lines.size(); ++i) {
-        SCOPED_TRACE("line " + std::to_string(i + 1) + ": " + lines[i]);
-        const std::vector<std::string> w = Words(lines[i]);
-        if (w.empty()) continue;
-        const std::string& kind = w[0];
-        if (kind == "tournament") {
-            EXPECT_TRUE(ended) << "a tournament began before the last one ended";
-            EXPECT_EQ(std::stoi(w[1]), ++tournament);
-            EXPECT_EQ(std::stoi(w[3]), team);
-            ended = false;
-            newTournament = true;
-            round = -1;
-            for (auto& b : brackets) b.clear();
-        } else if (kind == "round") {
-            const int r = std::stoi(w[1]);
-            EXPECT_EQ(r, round + 1) << "rounds follow each other";
-            round = r;
-        } else if (kind == "bracket") {
-            const int r = std::stoi(w[1]);
-            EXPECT_EQ(r, round);
-            std::vector<int> teams;
-            for (size_t k = 2; k < w.size(); ++k) teams.push_back(std::stoi(w[k]));
-            const size_t size = r == 0 || r == 5 ? 16 : r == 1 || r == 6 ? 8 : r == 7 ? 4 : 2;
-            EXPECT_EQ(teams.size(), size);
-            EXPECT_NE(std::find(teams.begin(), teams.end(), team), teams.end())
-                << "the user's team plays in its bracket";
-            if (const int prev = PreviousKnockout(r); prev >= 0) {
-                const std::vector<int>& before = brackets[static_cast<size_t>(prev)];
-                ASSERT_EQ(before.size(), 2 * teams.size());
-                for (size_t m = 0; m < teams.size(); ++m)
-                    EXPECT_TRUE(teams[m] == before[2 * m] || teams[m] == before[2 * m + 1])
-                        << "entry " << m << " is a winner of pair " << m;
-            }
-            brackets[static_cast<size_t>(r)] = teams;
-        } else if (kind == "match") {
-            const int r = std::stoi(w[1]);
-            EXPECT_EQ(r, round);
-            EXPECT_EQ(std::stoi(w[3]), team) << "the user's team first";
-            const int opponent = std::stoi(w[4]);
-            const int g1 = std::stoi(w[5]), g2 = std::stoi(w[5].substr(w[5].find('-') + 1));
-            const std::string& result = w[6];
-            EXPECT_EQ(result, g1 > g2 ? "win" : g1 < g2 ? "lose" : "draw");
-            if (w[2] == "group") {
-                ++totals.group;
-                EXPECT_FALSE(IsKnockout(r));
-            } else {
-                EXPECT_TRUE(IsKnockout(r));
-                EXPECT_NE(result, "draw") << "a knock-out match has a winner";
-                ++(w[2] == "played" ? totals.played : totals.skipped);
-                if (w[2] == "skipped") EXPECT_EQ(g1 + g2, 1);
-                // The opponent is the user's partner in the bracket.
-                const std::vector<int>& b = brackets[static_cast<size_t>(r)];
-                const auto at = std::find(b.begin(), b.end(), team);
-                ASSERT_NE(at, b.end());
-                const size_t pos = static_cast<size_t>(at - b.begin());
-                EXPECT_EQ(opponent, b[pos ^ 1]);
-            }
-            lastMatch = w;
-        } else if (kind == "state") {
-            ASSERT_TRUE(lastMatch) << "a settlement follows a match";
-            const int matchRound = std::stoi((*lastMatch)[1]);
-            const int cash = std::stoi(w[3]), gems = std::stoi(w[5]), exp = std::stoi(w[7]);
-            lastBalls = std::stoi(w[15]);
-            if (rewardState) {
-                // A granted box: the panel's rewards are multiplied, nothing is paid yet.
-                rewardState = false;
-                EXPECT_EQ(std::stoi(w[1]), matchRound);
-                if (lastMoney) {
-                    EXPECT_EQ(cash, newTournament ? kStartCash : (*lastMoney)[0]);
-                    EXPECT_EQ(gems, (*lastMoney)[1]);
-                    EXPECT_EQ(exp, (*lastMoney)[2]);
-                }
-                continue;
-            }
-            EXPECT_EQ(std::stoi(w[1]), matchRound + 1) << "the settlement moves one round on";
-            Reward reward = RewardOf((*lastMatch)[6], matchRound);
-            reward.cash *= box == 3 ? 3 : 1;
-            reward.gems *= box == 4 ? 2 : 1;
-            reward.exp *= box == 5 ? 5 : 1;
-            box = -1;
-            // The third group round and a title give both balls back.
-            if (matchRound == 4) EXPECT_EQ(lastBalls, 2);
-            // Every tournament starts with its own money; gems and experience carry on.
-            const int cashBefore = newTournament ? kStartCash : lastMoney ? (*lastMoney)[0] : -1;
-            if (cashBefore >= 0) EXPECT_EQ(cash - cashBefore, reward.cash);
-            if (lastMoney) {
-                EXPECT_EQ(gems - (*lastMoney)[1], reward.gems);
-                EXPECT_EQ(exp - (*lastMoney)[2], reward.exp);
-            }
-            newTournament = false;
-            // The level is worked out when the after-match panel opens, before its experience
-            // is paid.
-            EXPECT_EQ(std::stoi(w[9]), LevelFor(exp - reward.exp).level);
-            const int tired = std::stoi(w[11]), motivation = std::stoi(w[13]);
-            EXPECT_TRUE(tired >= 0 && tired <= 100 && motivation >= 0 && motivation <= 100);
-            const int balls = std::stoi(w[15]);
-            EXPECT_TRUE(balls >= 0 && balls <= 2);
-            lastMoney = std::array<int, 3>{cash, gems, exp};
-            lastMatch.reset();
-        } else if (kind == "table") {
-            ++totals.tables;
-            const int rank = std::stoi(w[2]);
-            std::vector<int> row;
-            for (size_t k = 3; k < w.size(); ++k) row.push_back(std::stoi(w[k]));
-            ASSERT_EQ(row.size(), 9u);  // team, then the eight columns
-            const int played = row[1], won = row[2], drawn = row[3], lost = row[4];
-            EXPECT_EQ(played, 3);
-            EXPECT_EQ(won + drawn + lost, played);
-            EXPECT_EQ(row[7], row[5] - row[6]) << "difference = for - against";
-            EXPECT_EQ(row[8], 3 * won + drawn) << "points";
-            if (rank == 1) table.clear();
-            EXPECT_EQ(static_cast<int>(table.size()) + 1, rank);
-            if (!table.empty()) {
-                const std::vector<int>& above = table.back();
-                EXPECT_GE(std::tie(above[8], above[7], above[5]), std::tie(row[8], row[7], row[5]))
-                    << "ranked by points, then difference, then goals scored";
-            }
-            table.push_back(row);
-        } else if (kind == "end") {
-            EXPECT_EQ(std::stoi(w[1]), tournament);
-            const bool champion = w[2] == "champion";
-            if (champion) {
-                ++titles;
-                ++totals.champions;
-                EXPECT_EQ(std::stoi(w[4]), 9) << "a title is won in the final";
-                EXPECT_EQ(lastBalls, 2);
-            } else {
-                ++totals.eliminations;
-            }
-            EXPECT_EQ(std::stoi(w[6]), titles);
-            ended = true;
-        } else if (kind == "ad") {
-            if (w[1] == "reward") {
-                const int n = std::stoi(w[2]);
-                EXPECT_TRUE(n >= 3 && n <= 5) << "the after-match boxes are rewards 3 to 5";
-                EXPECT_TRUE(lastMatch) << "a box is offered on the after-match panel";
-                if (w[3] == "granted") {
-                    ++totals.rewards;
-                    box = n;
-                    rewardState = true;
-                }
-            } else {
-                EXPECT_EQ(w[1], "interstitial");
-                EXPECT_EQ(w[2], "granted");
-            }
-        } else {
-            ADD_FAILURE() << "an unknown line";
-        }
-    }
-    EXPECT_EQ(tournament, tournaments);
-    EXPECT_TRUE(ended);
+// Checks the lines of a run from a first launch.
+autoplay_log::Totals CheckLog(const std::vector<std::string>& lines, int tournaments, int team) {
+    autoplay_log::Career career;
+    autoplay_log::Totals totals;
+    autoplay_log::Check(lines, tournaments, team, career, totals);
+    return totals;
 }
 
 TEST(Autoplay, SkippedMatchesToATitleAndToEliminations) {
-    const Output run = Autoplay("--autoplay 3 --seed 2 --team 4 --skip");
+    const Output run = Autoplay("--autoplay 3 --seed 7 --team 4 --skip");
     ASSERT_EQ(run.exitCode, 0);
-    Totals t;
-    CheckLog(run.lines, 3, 4, t);
+    const autoplay_log::Totals t = CheckLog(run.lines, 3, 4);
     EXPECT_GE(t.champions, 1);
     EXPECT_GE(t.eliminations, 1);
     EXPECT_EQ(t.played, 0);
@@ -255,10 +77,9 @@ TEST(Autoplay, SkippedMatchesToATitleAndToEliminations) {
 }
 
 TEST(Autoplay, PlayedMatchesToATitleAndToEliminations) {
-    const Output run = Autoplay("--autoplay 3 --seed 1 --team 4");
+    const Output run = Autoplay("--autoplay 3 --seed 3 --team 4");
     ASSERT_EQ(run.exitCode, 0);
-    Totals t;
-    CheckLog(run.lines, 3, 4, t);
+    const autoplay_log::Totals t = CheckLog(run.lines, 3, 4);
     EXPECT_GE(t.champions, 1);
     EXPECT_GE(t.eliminations, 1);
     EXPECT_EQ(t.skipped, 0);
@@ -274,6 +95,98 @@ TEST(Autoplay, TheSameSeedPrintsTheSameLines) {
     ASSERT_EQ(first.exitCode, 0);
     EXPECT_GT(first.lines.size(), 5u);
     EXPECT_EQ(first.lines, second.lines);
+}
+
+TEST(Autoplay, PurchasesAndAdvertisementsFollowThePricesAndTheBalls) {
+    // Two tournaments, so that the shop is visited between them.
+    const Output run = Autoplay("--autoplay 2 --seed 3 --team 4 --skip");
+    ASSERT_EQ(run.exitCode, 0);
+    const autoplay_log::Totals t = CheckLog(run.lines, 2, 4);
+    EXPECT_GE(t.bought, 1);
+    EXPECT_GE(t.refused, 1);
+    EXPECT_GE(t.treatments, 1);
+    EXPECT_GE(t.upgrades, 1);
+    EXPECT_GE(t.teams, 1);
+    EXPECT_GE(t.ballRewards, 1) << "a ball watched back with both out";
+    EXPECT_GE(t.closedAds, 1) << "a rewarded card closed before its reward";
+    EXPECT_GE(t.interstitials, 1);
+}
+
+// The save file's members as BinaryFormatter reads them: the name, then the value's words.
+std::map<std::string, std::vector<std::string>> ReadWithBinaryFormatter(
+    const std::filesystem::path& save, const std::filesystem::path& dir) {
+    std::map<std::string, std::vector<std::string>> members;
+#if defined(SPOTKICK_MONO) && defined(SPOTKICK_SAVE_CROSSCHECK)
+    const std::filesystem::path printed = dir / "read.txt";
+    const std::string command = std::string("'") + SPOTKICK_MONO + "' '" +
+                                SPOTKICK_SAVE_CROSSCHECK + "' read '" + save.string() + "' > '" +
+                                printed.string() + "'";
+    if (std::system(command.c_str()) != 0) return members;
+    std::ifstream in(printed);
+    for (std::string line; std::getline(in, line);) {
+        std::vector<std::string> w = autoplay_log::Words(line);
+        if (w.empty()) continue;
+        const std::string name = w.front();
+        w.erase(w.begin());
+        members[name] = w;
+    }
+#else
+    (void)save;
+    (void)dir;
+#endif
+    return members;
+}
+
+int Number(const std::map<std::string, std::vector<std::string>>& members,
+           const std::string& name) {
+    const auto at = members.find(name);
+    return at == members.end() || at->second.empty() ? -1 : std::stoi(at->second.front());
+}
+
+// After each tournament, the save file reads back in BinaryFormatter with the values the log
+// ends on; the next run goes on from it.
+TEST(Autoplay, TheSaveReadsBackInBinaryFormatterWithTheLogsLastValues) {
+#if !defined(SPOTKICK_MONO) || !defined(SPOTKICK_SAVE_CROSSCHECK)
+    GTEST_SKIP() << "mono and mcs were not found when the build was configured";
+#endif
+    const TempDirectory data, scratch{"read"};
+    autoplay_log::Career career;
+    for (int run = 1; run <= 2; ++run) {
+        SCOPED_TRACE("run " + std::to_string(run));
+        const Output out =
+            AutoplayIn("--autoplay 1 --seed " + std::to_string(6 + run) + " --team 4", data.Path());
+        ASSERT_EQ(out.exitCode, 0);
+        autoplay_log::Totals totals;
+        autoplay_log::Check(out.lines, 1, 4, career, totals);
+        ASSERT_TRUE(career.state);
+        const autoplay_log::State& last = *career.state;
+        const auto members = ReadWithBinaryFormatter(data / "playerInfo.dat", scratch.Path());
+        ASSERT_FALSE(members.empty()) << "BinaryFormatter read nothing";
+        const std::pair<const char*, int> values[] = {
+            {"currentRound", last.round},
+            {"cash", last.cash},
+            {"gem", last.gems},
+            {"exp", last.exp},
+            {"level", last.level},
+            {"tired", last.tired},
+            {"motivation", last.motivation},
+            {"selectedCountry", 4},
+            {"continueTour", 0},
+            {"motUpLvl", career.upgrades[0]},
+            {"motCostLvl", career.upgrades[1]},
+            {"motDownLvl", career.upgrades[2]},
+            {"tirUpLvl", career.upgrades[3]},
+            {"tirCostLvl", career.upgrades[4]},
+            {"tirDownLvl", career.upgrades[5]},
+        };
+        for (const auto& [name, value] : values) EXPECT_EQ(Number(members, name), value) << name;
+        EXPECT_EQ(Number(members, "hak1") + Number(members, "hak2"), 2 - last.balls)
+            << "balls in use";
+        const std::vector<std::string>& bought = members.at("buyedFlags");
+        ASSERT_EQ(bought.size(), 37u);  // the length, then the 36 flags
+        for (size_t t = 0; t < 36; ++t)
+            EXPECT_EQ(bought[t + 1], career.bought[t] ? "1" : "0") << "team " << t;
+    }
 }
 
 TEST(Autoplay, ATeamThatIsNotOpenIsRefused) {

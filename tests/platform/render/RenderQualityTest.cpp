@@ -67,8 +67,8 @@ class RenderQualityTest : public OffscreenGl {
         auto& r = figure.AddComponent<sk::MeshRenderer>(
             sk::Mesh::Sphere(0.5f, 48, 32),
             std::make_shared<sk::Material>("shirt", Color{0.1f, 0.2f, 0.9f, 1.f}));
-        r.lowDetailMesh = sk::Mesh::Sphere(0.5f, 8, 6);
-        r.lowDetailDistance = 40.f;  // the figure is about 13 m away: the fine mesh at 1
+        // The figure is about 13 m away: the fine mesh at 1.
+        r.coarserMeshes = {{sk::Mesh::Sphere(0.5f, 8, 6), 40.f}};
 
         sk::Canvas& canvas = sk::CreateCanvas(world, "Canvas");
         sk::RectTransform& bar = sk::AddUiChild(canvas.gameObject(), "Bar");

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <vector>
 
@@ -7,9 +8,11 @@
 #include "platform/render/Camera.hpp"
 #include "platform/render/Light.hpp"
 #include "platform/render/Material.hpp"
+#include "platform/render/MeshBuilder.hpp"
 #include "platform/render/MeshRenderer.hpp"
 #include "platform/render/ParticleSystem.hpp"
 #include "platform/render/ProceduralTextures.hpp"
+#include "platform/render/RenderQuality.hpp"
 #include "platform/render/SpriteBillboards.hpp"
 #include "platform/render/SpriteRenderer.hpp"
 #include "platform/render/TextureLibrary.hpp"
@@ -259,6 +262,105 @@ TEST_F(SceneRenderTest, SpriteRenderersShowTheirPictureAndTheirOwnTint) {
     EXPECT_TRUE(rightOfFirst.r > 0.9f && rightOfFirst.g > 0.9f && rightOfFirst.b > 0.9f);
     EXPECT_TRUE(rightOfSecond.b > 0.9f && rightOfSecond.r < 0.1f);  // white tinted blue
     EXPECT_EQ(sprites[0]->color(), Color::White());
+}
+
+}  // namespace
+
+namespace {
+
+// A skinned mesh of two boxes, each in its own bone's space, drawn by one
+// renderer: each box and its shadow go where its bone is, in one draw, even
+// with the renderer's own object far out of view (culling goes by the bones).
+TEST_F(SceneRenderTest, SkinnedPartsAndTheirShadowsFollowTheirBones) {
+    BuildScene();
+    for (sk::MeshRenderer* r : boxes) r->SetEnabled(false);
+    world.Find("Ground")->GetComponent<sk::MeshRenderer>()->castShadows = false;
+    sk::GameObject& sun = *world.Find("Sun");
+    sun.transform().SetEulerAngles({50.f, 200.f, 0.f});
+    const Vector3 sunDir = sun.GetComponent<sk::Light>()->direction();
+
+    sk::MeshBuilder b;
+    for (uint8_t bone : {0, 1}) {
+        b.SetBone(bone);
+        b.AddBox(Vector3(0.f), Vector3(0.8f));
+    }
+    auto& root = world.Create("Skinned");
+    root.transform().SetPosition({0.f, 0.f, -60.f});  // behind the camera
+    auto& skinned = root.AddComponent<sk::MeshRenderer>(b.Build(), shared);
+    std::array<sk::GameObject*, 2> bones{};
+    for (auto*& bone : bones) {
+        bone = &world.Create("Bone");
+        skinned.bones.emplace_back(bone);
+    }
+    const Vector3 left(-1.5f, 1.f, 0.f), right(1.5f, 1.f, 0.f), middle(0.f, 1.f, 0.f);
+    const auto shadowOf = [&](const Vector3& p) { return p + sunDir * (p.y / -sunDir.y); };
+    const Vector3 open(-2.5f, 0.f, -2.5f);
+    struct Pose {
+        const char* what;
+        Vector3 bone0, bone1, empty;  // where the boxes are, and a place neither is
+    };
+    for (const Pose& pose :
+         {Pose{"apart", left, right, middle}, Pose{"swapped", right, left, middle},
+          Pose{"one in the middle", middle, right, left}}) {
+        bones[0]->transform().SetPosition(pose.bone0);
+        bones[1]->transform().SetPosition(pose.bone1);
+        auto frame = Frame("scene_skinned");
+        for (const Vector3& at : {pose.bone0, pose.bone1}) {
+            const Color c = PixelAt(*frame, at - Vector3(0.f, 0.f, 0.4f));
+            EXPECT_GT(c.r, 2.f * c.g) << pose.what;
+            EXPECT_LT(Luma(PixelAt(*frame, shadowOf(at))) / Luma(PixelAt(*frame, open)), 0.75f)
+                << pose.what;
+        }
+        const Color empty = PixelAt(*frame, pose.empty - Vector3(0.f, 0.f, 0.4f));
+        EXPECT_LT(empty.r, 2.f * empty.g) << pose.what << ": no box there";
+        EXPECT_NEAR(Luma(PixelAt(*frame, shadowOf(pose.empty))) / Luma(PixelAt(*frame, open)), 1.f,
+                    0.05f)
+            << pose.what;
+    }
+    // The view and the shadow map, one call each.
+    EXPECT_EQ(renderer_->sceneStats().drawCalls, 3) << "ground, box and its shadow";
+}
+
+}  // namespace
+
+namespace {
+
+// The coarser copies of a mesh take over by distance as seen through the
+// lens (a narrower lens brings things nearer), scaled by the quality's
+// lodDistanceScale; copies that do not match the mesh are passed over.
+TEST_F(SceneRenderTest, CoarserMeshesTakeOverByDistanceThroughTheLens) {
+    auto& camObj = world.Create("Camera");
+    camera = &camObj.AddComponent<sk::Camera>();
+    auto& obj = world.Create("Ball");
+    auto& r = obj.AddComponent<sk::MeshRenderer>(sk::Mesh::Sphere(0.5f, 24, 16), shared);
+    r.castShadows = false;
+    sk::MeshBuilder b;  // two sub-meshes, unlike the sphere: never drawn
+    b.AddBox(Vector3(0.f), Vector3(1.f));
+    b.BeginSubMesh();
+    b.AddBox(Vector3(2.f), Vector3(1.f));
+    const auto twoParts = b.Build();
+    r.coarserMeshes = {{sk::Mesh::Sphere(0.5f, 12, 8), 10.f},
+                       {twoParts, 15.f},
+                       {sk::Mesh::Sphere(0.5f, 6, 4), 20.f}};
+    const size_t full = r.mesh->triangleCount(), medium = r.coarserMeshes[0].mesh->triangleCount(),
+                 far = r.coarserMeshes[2].mesh->triangleCount();
+    struct Case {
+        float distance, fov, scale;
+        size_t triangles;
+    };
+    for (const Case& c :
+         {Case{8.f, 60.f, 1.f, full}, Case{12.f, 60.f, 1.f, medium}, Case{17.f, 60.f, 1.f, medium},
+          Case{25.f, 60.f, 1.f, far}, Case{25.f, 30.f, 1.f, medium}, Case{9.f, 60.f, 0.4f, far}}) {
+        camObj.transform().SetPosition({0.f, 0.f, -c.distance});
+        camera->fieldOfView = c.fov;
+        sk::RenderQuality quality;
+        quality.lodDistanceScale = c.scale;
+        sk::RenderQuality::SetCurrent(quality);
+        Frame({});
+        EXPECT_EQ(renderer_->sceneStats().triangles, c.triangles)
+            << c.distance << " m, " << c.fov << " degrees, scale " << c.scale;
+    }
+    sk::RenderQuality::SetCurrent({});
 }
 
 }  // namespace
