@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <thread>
 #include <vector>
 
 #include "platform/render/ColorUtil.hpp"
@@ -23,11 +24,13 @@ float Hash(uint32_t x, uint32_t y, uint32_t seed) {
 float ValueNoise(float x, float y, int cells, uint32_t seed) {
     const int x0 = static_cast<int>(std::floor(x)), y0 = static_cast<int>(std::floor(y));
     const float fx = x - x0, fy = y - y0;
-    auto at = [&](int i, int j) {
-        const auto wx = static_cast<uint32_t>(((i % cells) + cells) % cells);
-        const auto wy = static_cast<uint32_t>(((j % cells) + cells) % cells);
-        return Hash(wx, wy, seed);
+    // A power of two wraps by a mask: the same cells as the remainder, without two divisions
+    // per corner (most of a large pitch texture's time).
+    const bool pow2 = (cells & (cells - 1)) == 0;
+    auto wrap = [&](int i) {
+        return static_cast<uint32_t>(pow2 ? i & (cells - 1) : ((i % cells) + cells) % cells);
     };
+    auto at = [&](int i, int j) { return Hash(wrap(i), wrap(j), seed); };
     const float sx = fx * fx * (3.f - 2.f * fx), sy = fy * fy * (3.f - 2.f * fy);
     const float top = Lerp(at(x0, y0), at(x0 + 1, y0), sx);
     const float bottom = Lerp(at(x0, y0 + 1), at(x0 + 1, y0 + 1), sx);
@@ -185,32 +188,44 @@ std::shared_ptr<Texture> MakePitchTexture(const PitchLook& look) {
     const float pixel = 1.f / look.pixelsPerMetre;
     MarkingPainter markings(w, h, look.pixelsPerMetre, look.lineMetres);
     PaintMarkings(markings);
-    for (int j = 0; j < h; ++j)
-        for (int i = 0; i < w; ++i) {
-            const float x = (i + 0.5f) * pixel, z = (j + 0.5f) * pixel;
-            bool lightBand = false;
-            switch (look.mowing) {
-                case PitchLook::Mowing::Stripes:
-                    lightBand = static_cast<int>(z / band) % 2 == 0;
-                    break;
-                case PitchLook::Mowing::Checks:
-                    lightBand = (static_cast<int>(z / band) + static_cast<int>(x / band)) % 2 == 0;
-                    break;
-                case PitchLook::Mowing::Rings:
-                    lightBand =
-                        static_cast<int>(
-                            std::hypot(x - kPitchWidth * 0.5f, z - kPitchLength * 0.5f) / band) %
-                            2 ==
-                        0;
-                    break;
+    // Rows are independent: shared out among a few threads, as the first frame of a stadium
+    // scene waits for the texture (a tenth of a second on one thread).
+    const auto paintRows = [&](int from, int to) {
+        for (int j = from; j < to; ++j)
+            for (int i = 0; i < w; ++i) {
+                const float x = (i + 0.5f) * pixel, z = (j + 0.5f) * pixel;
+                bool lightBand = false;
+                switch (look.mowing) {
+                    case PitchLook::Mowing::Stripes:
+                        lightBand = static_cast<int>(z / band) % 2 == 0;
+                        break;
+                    case PitchLook::Mowing::Checks:
+                        lightBand =
+                            (static_cast<int>(z / band) + static_cast<int>(x / band)) % 2 == 0;
+                        break;
+                    case PitchLook::Mowing::Rings:
+                        lightBand = static_cast<int>(std::hypot(x - kPitchWidth * 0.5f,
+                                                                z - kPitchLength * 0.5f) /
+                                                     band) %
+                                        2 ==
+                                    0;
+                        break;
+                }
+                Color c = lightBand ? look.light : look.dark;
+                const float grain =
+                    0.92f + 0.16f * ValueNoise(x * 3.f, z * 3.f, 1 << 20, look.seed);
+                c = {c.r * grain, c.g * grain, c.b * grain, 1.f};
+                c = LerpColor(c, look.line, markings.At(i, j));
+                const auto bytes = ColorToBytes(c);
+                std::copy(bytes.begin(), bytes.end(), &px[(static_cast<size_t>(j) * w + i) * 4]);
             }
-            Color c = lightBand ? look.light : look.dark;
-            const float grain = 0.92f + 0.16f * ValueNoise(x * 3.f, z * 3.f, 1 << 20, look.seed);
-            c = {c.r * grain, c.g * grain, c.b * grain, 1.f};
-            c = LerpColor(c, look.line, markings.At(i, j));
-            const auto bytes = ColorToBytes(c);
-            std::copy(bytes.begin(), bytes.end(), &px[(static_cast<size_t>(j) * w + i) * 4]);
-        }
+    };
+    const int threads = static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 4u));
+    std::vector<std::thread> helpers;
+    for (int t = 1; t < threads; ++t)
+        helpers.emplace_back(paintRows, h * t / threads, h * (t + 1) / threads);
+    paintRows(0, h / threads);
+    for (std::thread& helper : helpers) helper.join();
     return tex;
 }
 
