@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -11,6 +12,7 @@
 
 namespace sk {
 class Renderer;
+class Texture;
 class Window;
 }  // namespace sk
 namespace scenes {
@@ -52,6 +54,7 @@ class Application {
     void StartQuality(bool screenshot);
     // Feeds the probe the last frame's length; at its end puts the measured level in force.
     void ProbeQuality(double frameMs, bool drewScene);
+    bool SaveFrame(const sk::Texture& image, const std::filesystem::path& path);
 
     Options options_;
     // Scene builders and templates point into it: it outlives the world.

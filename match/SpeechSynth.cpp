@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -61,6 +62,7 @@ SpeechSynth::~SpeechSynth() {
         for (Job& job : queue_) job.done.set_value(nullptr);
         queue_.clear();
     }
+    killRuns_ = true;
     wake_.notify_all();
     for (std::thread& t : workers_) t.join();
 }
@@ -191,6 +193,11 @@ bool SpeechSynth::Run(const std::vector<std::string>& args) const {
     const int spawned = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
     if (spawned != 0) return false;
+    // Soft and hard limit alike, so the kernel kills the run outright (SIGKILL) instead of
+    // sending SIGXCPU, which would leave a core file. If this fails the wall clock still stands.
+    const rlim_t cpu = static_cast<rlim_t>(std::max(1, options_.cpuSeconds));
+    const rlimit limit{cpu, cpu};
+    ::prlimit(pid, RLIMIT_CPU, &limit, nullptr);
 
     using Clock = std::chrono::steady_clock;
     const auto deadline = Clock::now() + std::chrono::duration_cast<Clock::duration>(
@@ -200,7 +207,7 @@ bool SpeechSynth::Run(const std::vector<std::string>& args) const {
         const pid_t done = ::waitpid(pid, &status, WNOHANG);
         if (done == pid) break;
         if (done < 0 && errno != EINTR) return false;
-        if (Clock::now() >= deadline) {
+        if (killRuns_ || Clock::now() >= deadline) {
             ::kill(pid, SIGKILL);
             ::waitpid(pid, &status, 0);
             return false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <condition_variable>
 #include <deque>
 #include <filesystem>
@@ -28,13 +29,19 @@ class SpeechSynth {
         // Directories searched for the program, ':'-separated like $PATH.
         std::string searchPath = EnvironmentPath();
         std::filesystem::path cacheDirectory = DefaultCacheDirectory();
-        int workers = 2;              // synthesizer runs at a time
-        float timeoutSeconds = 10.f;  // a run taking longer is killed and the line stays silent
+        int workers = 2;  // synthesizer runs at a time
+        // A run is killed, and its line stays silent, once it has used this much processor
+        // time (a runaway synthesizer) or taken this long by the wall clock (one that hangs
+        // without using the processor). The processor limit is what stops a real fault: on a
+        // busy machine a sound run takes many times its processor time by the wall clock, and
+        // a wall-clock limit that tight would silence lines only because the machine is busy.
+        int cpuSeconds = 10;
+        float timeoutSeconds = 120.f;
     };
 
     SpeechSynth();
     explicit SpeechSynth(Options options);
-    // Unstarted lines are dropped (their slots read null); running ones finish.
+    // Unstarted lines are dropped and running ones are killed (their slots read null).
     ~SpeechSynth();
     SpeechSynth(const SpeechSynth&) = delete;
     SpeechSynth& operator=(const SpeechSynth&) = delete;
@@ -75,5 +82,6 @@ class SpeechSynth {
     std::deque<Job> queue_;
     std::map<std::filesystem::path, ClipSlot> requested_;  // by cache file
     bool stopping_ = false;
+    std::atomic<bool> killRuns_{false};  // read by the workers' runs without the lock
     std::vector<std::thread> workers_;
 };

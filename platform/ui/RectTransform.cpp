@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/core/GameObject.hpp"
+#include "platform/core/Screen.hpp"
 #include "platform/ui/Canvas.hpp"
 
 namespace sk {
@@ -22,13 +23,39 @@ Vector2 ReferenceArea(const RectTransform& rt) {
     return c ? c->rootCanvas().referenceResolution : Vector2{1280.f, 720.f};
 }
 
-Placement Place(const RectTransform& rt) {
+// A full-screen element: stretched over its parent with no insets, unscaled and unturned, right
+// below the canvas or below another full-screen element. Dims, backdrops and covers are; they reach
+// over the bars the reference area leaves on a screen of another shape, where everything else
+// keeps its place.
+bool FullScreen(const RectTransform& rt) {
+    const RectTransform* parent = rt.parentRect();
+    if (!parent || rt.GetComponent<Canvas>()) return false;
+    const Transform& t = rt.transform();
+    if (rt.anchorMin != Vector2{0.f, 0.f} || rt.anchorMax != Vector2{1.f, 1.f} ||
+        rt.sizeDelta != Vector2{0.f, 0.f} || rt.anchoredPosition != Vector2{0.f, 0.f} ||
+        t.localScale() != Vector3{1.f, 1.f, 1.f} || t.localRotation() != Quaternion(1, 0, 0, 0))
+        return false;
+    const bool underTheCanvas = parent->GetComponent<Canvas>() && !parent->parentRect();
+    return underTheCanvas || FullScreen(*parent);
+}
+
+// `bleed`: a full-screen element covers the screen (false: the reference area, as its children
+// that are not full-screen lay out against it).
+Placement Place(const RectTransform& rt, bool bleed = true) {
+    if (bleed && FullScreen(rt)) {
+        const CanvasScaler s = rt.GetComponentInParent<Canvas>()->scaler();
+        const Vector2 lo = s.ScreenToCanvas({0.f, 0.f});
+        const Vector2 size = s.ScreenToCanvas(Vector2(Screen::width, Screen::height)) - lo;
+        return {lo + size * rt.pivot,
+                {1.f, 1.f},
+                {-rt.pivot.x * size.x, -rt.pivot.y * size.y, size.x, size.y}};
+    }
     const RectTransform* parent = rt.parentRect();
     Rect parentLocal;
     Vector2 parentPivot{0.f};
     Vector2 parentScale{1.f};
     if (parent) {
-        const Placement p = Place(*parent);
+        const Placement p = Place(*parent, false);
         parentLocal = p.local;
         parentPivot = p.pivotInCanvas;
         parentScale = p.scale;

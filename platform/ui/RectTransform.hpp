@@ -18,7 +18,10 @@ class GameObject;
 //   anchor point (the anchors interpolated at the pivot).
 // An element whose parent object has no RectTransform lays out against the
 // whole canvas area (0, 0)..referenceResolution; a Canvas object at the top
-// of its tree always covers that area. The Transform's local scale (x, y)
+// of its tree always covers that area. A full-screen element (stretched with
+// no insets, unscaled, right below the canvas or below another such element)
+// covers the whole screen instead, bars of another screen shape included;
+// what lies in it lays out against the area as before. The Transform's local scale (x, y)
 // scales the element and its children about the pivot; its z rotation turns
 // the drawing about the pivot (pointer hits ignore rotation).
 class RectTransform : public Component {

@@ -26,8 +26,8 @@ class TeamsList;
 // Between rounds it cares for the team as a thrifty player would (AutoplayPurchases.cpp):
 // speeches and massages while the team needs them and the money lasts, the cheapest next
 // upgrade of the market when it has gems to spare, a team of the shop between tournaments,
-// and the ball advertisement or a wait when both balls are out. Now and then (a seeded draw) it tries
-// a purchase it cannot afford or closes a rewarded advertisement before its reward, so the
+// and the ball advertisement or a wait when both balls are out. Now and then (a seeded draw) it
+// tries a purchase it cannot afford or closes a rewarded advertisement before its reward, so the
 // game's refusals and empty-handed closes are played too.
 //
 // The local clock follows game time from a fixed date, so the balls' recharge does not depend
@@ -67,7 +67,7 @@ class AutoplayBot : public sk::Behaviour {
     bool OneIn(int n);
 
     // ---- purchases (AutoplayPurchases.cpp) ----
-    enum class Errand { None, Massage, Speech, Upgrade, Team, BallAd };
+    enum class Errand { None, Massage, Speech, Upgrade, Team, BallAd, CashAd };
     struct Task {
         Errand errand = Errand::None;
         int number = 0;  // the upgrade (1-18) or the team
@@ -75,8 +75,9 @@ class AutoplayBot : public sk::Behaviour {
     // The hub's errands of the current round before its next-round control: true while busy.
     bool Care(LoadoutSc& hub);
     // Whether an errand is wanted now: bought when wanted and affordable, and now and then
-    // (a seeded draw) tried anyway when wanted and not affordable, to be refused.
-    enum class Want { No, Buy, TryAnyway };
+    // (a seeded draw) tried anyway when wanted and not affordable, to be refused, or for a
+    // treatment first paid for with the money advertisement.
+    enum class Want { No, Buy, TryAnyway, Advert };
     Want Wanted(Errand errand, const LoadoutSc& hub);
     // The shop before a tournament after the first: true while busy.
     bool Shop();

@@ -24,6 +24,9 @@ constexpr int kMotivationAim = 80;
 constexpr int kTiredLimit = 50;
 // A purchase the bot cannot afford is tried anyway once in this many times it is wanted.
 constexpr int kTryAnywayOneIn = 4;
+// Otherwise a treatment that the money advertisement would pay for is earned that way once in
+// this many times.
+constexpr int kCashAdOneIn = 2;
 // Spend no more than half the gems on an upgrade: the rest saves up for the shop's teams.
 constexpr int kGemsPerPrice = 2;
 // With both balls out, the advertisement for a ball is watched once in this many times (else
@@ -72,7 +75,12 @@ AutoplayBot::Want AutoplayBot::Wanted(Errand errand, const LoadoutSc& hub) {
     }
     if (!needed) return Want::No;
     if (affordable) return Want::Buy;
-    return OneIn(kTryAnywayOneIn) ? Want::TryAnyway : Want::No;
+    if (OneIn(kTryAnywayOneIn)) return Want::TryAnyway;
+    const int price = errand == Errand::Speech ? hub.upgrade->motCost : hub.upgrade->tirCost;
+    const bool treatment = errand == Errand::Speech || errand == Errand::Massage;
+    if (treatment && gm.cash + LoadoutSc::kMoneyReward >= price && OneIn(kCashAdOneIn))
+        return Want::Advert;
+    return Want::No;
 }
 
 bool AutoplayBot::Care(LoadoutSc& hub) {
@@ -91,8 +99,15 @@ bool AutoplayBot::Care(LoadoutSc& hub) {
             ++careStage_;
             continue;
         }
-        // A refusal, and an upgrade, end their stage.
-        if (want == Want::TryAnyway || errand == Errand::Upgrade) ++careStage_;
+        // A refusal, and an upgrade, end their stage; the money advertisement comes first
+        // and the stage goes on (its card may also bring nothing).
+        if (want == Want::TryAnyway || want == Want::Advert || errand == Errand::Upgrade)
+            ++careStage_;
+        if (want == Want::Advert) {
+            tasks_ = {{Errand::CashAd}, {errand}};
+            step_ = 0;
+            return RunTask();
+        }
         tasks_ = {{errand, errand == Errand::Upgrade ? NextUpgrade(gm) : 0}};
         step_ = 0;
         return RunTask();
@@ -236,6 +251,13 @@ bool AutoplayBot::RunTask() {
             EndTask();
             return true;
         }
+        case Errand::CashAd:
+            if (Click(kHub + hub_screen::kCashAd)) {
+                pendingReward_ = LoadoutSc::kRewardMoney;
+                rewardWait_ = 0;
+            }
+            EndTask();
+            return true;
         case Errand::BallAd:
             if (step_ == 0) {
                 if (Click(kHub + hub_screen::kBallAd))

@@ -24,6 +24,7 @@ Reward RewardOf(const std::string& result, int round) {
 
 constexpr int kStartCash = 500;  // a new tournament's money
 constexpr int kStartCondition = 50;
+constexpr int kMoneyReward = 250;  // the money advertisement's
 constexpr int kFinal = 8, kLastGroupRound = 4, kRoundOf16 = 5;
 
 // The market's six upgrades in its order, by level 0 to 3.
@@ -241,8 +242,11 @@ void Checker::StateLine(const State& s) {
         // out as it opens.
         State want = *career_.state;
         if (reward_ >= 3) want.level = LevelFor(want.exp).level;
+        if (reward_ == 0) want.cash += kMoneyReward;
         ExpectSame(s, want, "a reward is not paid before the continue");
-        if (reward_ <= 2) {
+        if (reward_ == 0) {
+            EXPECT_GE(s.balls, career_.state->balls);
+        } else if (reward_ <= 2) {
             EXPECT_GE(s.balls, career_.state->balls + 1) << "a ball comes back";
         } else {
             // The after-match panel has taken the match's ball.
@@ -412,8 +416,11 @@ void Checker::Ad(const std::vector<std::string>& w) {
         EXPECT_LE(n, 5) << "the after-match boxes are rewards 3 to 5";
         EXPECT_FALSE(match_.empty()) << "a box is offered on the after-match panel";
         EXPECT_EQ(box_, -1) << "one box a settlement";
+    } else if (n == 0) {
+        EXPECT_FALSE(ended_) << "the money advertisement is the hub's";
+        EXPECT_EQ(due_, Due::Nothing) << "asked for between rounds";
     } else {
-        EXPECT_GE(n, 1) << "a ball is rewards 1 and 2";
+        EXPECT_LE(n, 2) << "a ball is rewards 1 and 2";
         // Asked for when both balls are out: ball 1 comes back first.
         if (career_.state) {
             EXPECT_EQ(career_.state->balls, 0);
@@ -421,12 +428,16 @@ void Checker::Ad(const std::vector<std::string>& w) {
         }
     }
     if (outcome == "closed") ++totals_.closedAds;
+    if (outcome == "none") ++totals_.emptyAds;
     if (outcome != "granted") return;
     ++totals_.rewards;
-    if (n >= 3)
+    if (n >= 3) {
         box_ = n;
-    else
+    } else if (n == 0) {
+        ++totals_.moneyRewards;
+    } else {
         ++totals_.ballRewards;
+    }
     reward_ = n;
     due_ = Due::Reward;
 }

@@ -27,9 +27,11 @@ struct Career {
 
 struct Totals {
     int champions = 0, eliminations = 0, played = 0, skipped = 0, group = 0, tables = 0;
-    int rewards = 0;      // granted rewarded advertisements
-    int ballRewards = 0;  // of them, balls
-    int closedAds = 0;    // rewarded cards closed before their reward
+    int rewards = 0;       // granted rewarded advertisements
+    int ballRewards = 0;   // of them, balls
+    int moneyRewards = 0;  // and money
+    int closedAds = 0;     // rewarded cards closed before their reward
+    int emptyAds = 0;      // rewarded advertisements asked for with nothing to show
     int interstitials = 0;
     int bought = 0, refused = 0;                  // purchases
     int treatments = 0, upgrades = 0, teams = 0;  // purchases tried, by kind

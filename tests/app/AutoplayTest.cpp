@@ -63,7 +63,7 @@ autoplay_log::Totals CheckLog(const std::vector<std::string>& lines, int tournam
 }
 
 TEST(Autoplay, SkippedMatchesToATitleAndToEliminations) {
-    const Output run = Autoplay("--autoplay 3 --seed 7 --team 4 --skip");
+    const Output run = Autoplay("--autoplay 3 --seed 13 --team 4 --skip");
     ASSERT_EQ(run.exitCode, 0);
     const autoplay_log::Totals t = CheckLog(run.lines, 3, 4);
     EXPECT_GE(t.champions, 1);
@@ -99,7 +99,7 @@ TEST(Autoplay, TheSameSeedPrintsTheSameLines) {
 
 TEST(Autoplay, PurchasesAndAdvertisementsFollowThePricesAndTheBalls) {
     // Two tournaments, so that the shop is visited between them.
-    const Output run = Autoplay("--autoplay 2 --seed 3 --team 4 --skip");
+    const Output run = Autoplay("--autoplay 2 --seed 9 --team 4 --skip");
     ASSERT_EQ(run.exitCode, 0);
     const autoplay_log::Totals t = CheckLog(run.lines, 2, 4);
     EXPECT_GE(t.bought, 1);
@@ -108,7 +108,9 @@ TEST(Autoplay, PurchasesAndAdvertisementsFollowThePricesAndTheBalls) {
     EXPECT_GE(t.upgrades, 1);
     EXPECT_GE(t.teams, 1);
     EXPECT_GE(t.ballRewards, 1) << "a ball watched back with both out";
+    EXPECT_GE(t.moneyRewards, 1) << "a treatment paid for by the money advertisement";
     EXPECT_GE(t.closedAds, 1) << "a rewarded card closed before its reward";
+    EXPECT_GE(t.emptyAds, 1) << "a rewarded advertisement asked for before one is loaded";
     EXPECT_GE(t.interstitials, 1);
 }
 

@@ -176,6 +176,43 @@ TEST_F(SpeechSynthTest, AFailedOrHangingRunLeavesTheLineSilentAndNoFileBehind) {
     }
 }
 
+// A run is judged by the processor time it uses, not by how long a busy machine makes it take:
+// one that waits longer than its processor allowance still speaks, one that spins is killed
+// although the wall clock would let it run for minutes; and at exit a run that hangs is killed
+// rather than waited for.
+TEST_F(SpeechSynthTest, ARunIsStoppedByTheProcessorTimeItUsesAndAtExit) {
+    const std::string speak =
+        "while [ $# -gt 0 ]; do [ \"$1\" = -w ] && cp '" + wav.string() + "' \"$2\"; shift; done\n";
+    struct Case {
+        const char* what;
+        std::string body;
+        bool speaks;
+    };
+    const Case cases[] = {
+        {"waits two seconds, then speaks", "sleep 2\n" + speak, true},
+        {"spins", "while :; do :; done\n", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(cache);
+        Script("espeak-ng", c.body);
+        SpeechSynth::Options o = Options(/*timeout=*/600.f);
+        o.cpuSeconds = 1;
+        SpeechSynth synth(o);
+        EXPECT_EQ(synth.Speak("Saved!", {}).Wait() != nullptr, c.speaks);
+    }
+
+    Script("espeak-ng", "exec sleep 600\n");
+    ClipSlot hung;
+    {
+        SpeechSynth synth(Options(/*timeout=*/600.f));
+        hung = synth.Speak("Saved!", {});
+    }
+    EXPECT_TRUE(hung.Ready());
+    EXPECT_EQ(hung.Wait(), nullptr);
+    EXPECT_TRUE(!fs::exists(cache) || fs::is_empty(cache));
+}
+
 // What a killed run left: its unfinished recordings go at the next start, those of a run still
 // going and the finished ones stay; a damaged recording in the cache is made again; and no
 // descriptor of the game reaches the synthesizer.

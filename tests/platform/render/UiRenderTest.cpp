@@ -148,4 +148,42 @@ TEST_F(UiRenderTest, UiKeepsItsAspectWhileTheViewFillsTheWindow) {
     for (int x : {1, 638}) EXPECT_TRUE(Near(frame->GetPixel(x, 240), kPanel)) << x;
 }
 
+// A window of any size (opened so, resized or made full screen: its drawable size is what
+// counts): a full-screen dim covers all of it, bars included, and a square control stays square,
+// scaled as a whole, centred where it was.
+TEST_F(UiRenderTest, AtEveryWindowSizeTheDimCoversItAllAndNothingIsStretched) {
+    const Color dim{0.05f, 0.3f, 0.1f, 1.f}, square{0.9f, 0.8f, 0.1f, 1.f};
+    struct Case {
+        int width, height;
+        float scale;  // pixels per canvas unit
+    };
+    sk::Canvas& canvas = sk::CreateCanvas(world, "Canvas");
+    sk::RectTransform& cover = sk::AddUiChild(canvas.gameObject(), "Dim");
+    cover.SetStretch();
+    cover.gameObject().AddComponent<sk::Image>().color = dim;
+    Element(cover.gameObject(), "Square", {590.f, 310.f}, {100.f, 100.f})
+        .gameObject()
+        .AddComponent<sk::Image>()
+        .color = square;
+    for (const Case& c : {Case{1280, 720, 1.f}, Case{1920, 1080, 1.5f}, Case{1024, 768, 0.8f},
+                          Case{1280, 1024, 1.f}, Case{2560, 1080, 1.5f}}) {
+        SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
+        Open(c.width, c.height);
+        ASSERT_EQ(sk::Screen::width, c.width);
+        ASSERT_EQ(sk::Screen::height, c.height);
+        auto frame = Frame("");
+        for (const auto [x, y] :
+             {std::pair{1, 1}, {c.width - 2, 1}, {1, c.height - 2}, {c.width - 2, c.height - 2}})
+            EXPECT_TRUE(Near(frame->GetPixel(x, y), dim)) << x << "," << y;
+        const int cx = c.width / 2, cy = c.height / 2;
+        const int half = static_cast<int>(50.f * c.scale);
+        for (const auto [dx, dy] :
+             {std::pair{half - 2, 0}, {-half + 2, 0}, {0, half - 2}, {0, -half + 2}})
+            EXPECT_TRUE(Near(frame->GetPixel(cx + dx, cy + dy), square)) << dx << "," << dy;
+        for (const auto [dx, dy] :
+             {std::pair{half + 2, 0}, {-half - 2, 0}, {0, half + 2}, {0, -half - 2}})
+            EXPECT_TRUE(Near(frame->GetPixel(cx + dx, cy + dy), dim)) << dx << "," << dy;
+    }
+}
+
 }  // namespace

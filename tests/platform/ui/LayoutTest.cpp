@@ -78,3 +78,59 @@ TEST_F(LayoutTest, ButtonCentreLandsOnTheExpectedPixelAtEveryScreenShape) {
 }
 
 }  // namespace
+
+namespace {
+
+// A panel as the screens make one: a full-screen dim holding a card, a group stretched over the
+// canvas with a corner control in it, and an inset frame. On a screen of another shape the dim
+// (and the group) reach over the bars; the card, the corner control and the frame keep their
+// places in the reference area, so nothing is stretched.
+TEST_F(LayoutTest, FullScreenElementsCoverTheBarsAndEverythingElseKeepsItsPlace) {
+    sk::RectTransform& dim = sk::AddUiChild(canvas.gameObject(), "Dim");
+    dim.SetStretch();
+    dim.gameObject().AddComponent<sk::Image>();
+    sk::RectTransform& card = Box(dim.gameObject(), "Card", {440.f, 160.f}, {400.f, 400.f});
+    sk::RectTransform& group = sk::AddUiChild(canvas.gameObject(), "Group");
+    group.SetStretch();
+    sk::RectTransform& inner = sk::AddUiChild(group.gameObject(), "Inner");
+    inner.SetStretch();
+    sk::Button& corner = MakeButton(inner.gameObject(), "Corner", {20.f, 20.f}, {100.f, 50.f});
+    sk::RectTransform& frame = sk::AddUiChild(canvas.gameObject(), "Frame");
+    frame.SetStretch({10.f, 10.f}, {-10.f, -10.f});
+
+    struct Case {
+        int width, height;
+        Rect dimPx;      // the whole screen
+        Vector2 cardPx;  // the card's bottom-left pixel: where the area puts it
+        Vector2 barPx;   // a pixel in a bar, or in the area where there is none
+    };
+    const Case cases[] = {
+        {1280, 720, {0.f, 0.f, 1280.f, 720.f}, {440.f, 160.f}, {5.f, 5.f}},
+        {1920, 1080, {0.f, 0.f, 1920.f, 1080.f}, {660.f, 240.f}, {5.f, 5.f}},
+        {1024, 768, {0.f, 0.f, 1024.f, 768.f}, {352.f, 224.f}, {512.f, 40.f}},  // bars above, below
+        {2560, 1080, {0.f, 0.f, 2560.f, 1080.f}, {980.f, 240.f}, {100.f, 540.f}},  // at the sides
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
+        sk::Screen::width = c.width;
+        sk::Screen::height = c.height;
+        const sk::CanvasScaler s = canvas.scaler();
+        const auto px = [&](const Rect& r) {
+            const Vector2 lo = s.CanvasToScreen(r.min()), hi = s.CanvasToScreen(r.max());
+            return Rect{lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
+        };
+        const Rect d = px(dim.canvasRect());
+        EXPECT_NEAR(d.x, c.dimPx.x, 1e-3f);
+        EXPECT_NEAR(d.y, c.dimPx.y, 1e-3f);
+        EXPECT_NEAR(d.width, c.dimPx.width, 1e-3f);
+        EXPECT_NEAR(d.height, c.dimPx.height, 1e-3f);
+        ExpectNear(px(card.canvasRect()).min(), c.cardPx);
+        EXPECT_NEAR(card.canvasRect().width, 400.f, 1e-3f) << "the card keeps its size";
+        EXPECT_EQ(frame.canvasRect(), (Rect{10.f, 10.f, 1260.f, 700.f})) << "an inset frame";
+        ExpectNear(corner.GetComponent<sk::RectTransform>()->canvasRect().min(), {20.f, 20.f});
+        // The dim takes the pointer over the bars too, so nothing behind it is reached there.
+        EXPECT_NE(world.GetSystem<sk::EventSystem>().Raycast(c.barPx), nullptr);
+    }
+}
+
+}  // namespace
