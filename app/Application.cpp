@@ -5,8 +5,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <filesystem>
+#include <optional>
 #include <random>
 
+#include "app/ScreenTour.hpp"
 #include "match/SpeechSynth.hpp"
 #include "platform/audio/AudioSystem.hpp"
 #include "platform/core/Random.hpp"
@@ -159,12 +162,15 @@ bool Application::PumpEvents() {
 }
 
 bool Application::SaveScreenshot(const std::string& path) {
-    auto image = sk::CaptureFrame(sk::Screen::width, sk::Screen::height);
-    if (sk::WritePng(*image, path)) {
+    return SaveFrame(*sk::CaptureFrame(sk::Screen::width, sk::Screen::height), path);
+}
+
+bool Application::SaveFrame(const sk::Texture& image, const std::filesystem::path& path) {
+    if (sk::WritePng(image, path.string())) {
         std::fprintf(stdout, "spotkick: screenshot %s\n", path.c_str());
         return true;
     }
-    sk::Notices::Tell("Could not save the screenshot", "cannot write " + path);
+    sk::Notices::Tell("Could not save the screenshot", "cannot write " + path.string());
     return false;
 }
 
@@ -183,6 +189,9 @@ int Application::RunWindowed() {
     auto& input = world_.GetSystem<sk::InputSystem>();
     // Until a pointer reports, hints are worded for the mouse where there is no touch screen.
     input.SetTouchScreen(SDL_GetNumTouchDevices() > 0);
+    std::optional<ScreenTour> tour;
+    std::unique_ptr<sk::Texture> kept;  // the tour's copy of the frame before
+    if (!options_.screenTour.empty()) tour.emplace(options_.screenTour);
 
     const double ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());
     uint64_t last = SDL_GetPerformanceCounter();
@@ -198,6 +207,11 @@ int Application::RunWindowed() {
         renderer_->Render(world_, sk::Screen::width, sk::Screen::height);
         if (capture && Finished())
             return SaveScreenshot(options_.screenshot) ? kExitOk : kExitFailure;
+        if (tour) {
+            const ScreenTour::Step step = tour->AfterFrame(world_);
+            if (!step.write.empty() && !SaveFrame(*kept, step.write)) return kExitFailure;
+            if (step.keep) kept = sk::CaptureFrame(sk::Screen::width, sk::Screen::height);
+        }
         if (input.GetKeyDown(sk::KeyCode::F12)) {
             char name[64];
             const std::time_t t = std::time(nullptr);
@@ -205,6 +219,10 @@ int Application::RunWindowed() {
             SaveScreenshot(sk::Storage::PathFor(name).string());
         }
         window_->Swap();
+    }
+    if (tour && kept) {
+        if (const std::filesystem::path last = tour->Finish(); !last.empty())
+            return SaveFrame(*kept, last) ? kExitOk : kExitFailure;
     }
     return kExitOk;
 }

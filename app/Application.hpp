@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <memory>
 
 #include "app/CommandLine.hpp"
@@ -8,6 +9,7 @@
 
 namespace sk {
 class Renderer;
+class Texture;
 class Window;
 }  // namespace sk
 namespace scenes {
@@ -45,6 +47,7 @@ class Application {
     bool Finished() const;
     // False (and told) when the file could not be written.
     bool SaveScreenshot(const std::string& path);
+    bool SaveFrame(const sk::Texture& image, const std::filesystem::path& path);
 
     Options options_;
     // Scene builders and templates point into it: it outlives the world.

@@ -43,6 +43,7 @@ constexpr OptionInfo kOptions[] = {
     {"--window", "WxH", "window size in points (default 1280x720)"},
     {"--fullscreen", "", "start in full screen (F11 toggles it)"},
     {"--screenshot", "FILE", "render offscreen, write the last frame to FILE as PNG"},
+    {"--screen-tour", "DIR", "in the window, write a PNG of each new kind of screen into DIR"},
     {"--scene", "N", "start in scene N (0 main menu, 1 hub, 2 match, 3 training)"},
     {"--teams", "A B", "the match's teams by number, 0 to 35, the player's first"},
     {"--bot", "",
@@ -86,6 +87,9 @@ std::string Apply(std::string_view name, std::string_view value, Options& o) {
     } else if (name == "--screenshot") {
         if (value.empty()) return bad();
         o.screenshot = value;
+    } else if (name == "--screen-tour") {
+        if (value.empty()) return bad();
+        o.screenTour = value;
     } else if (name == "--scene") {
         const auto n = ParseNumber<int>(value, 0, 3);
         if (!n) return bad();
@@ -160,6 +164,8 @@ ParseResult ParseOptions(std::span<const std::string> args) {
     }
     const Options& o = result.options;
     if ((o.team || o.skip) && !o.autoplay) result.error = "--team and --skip go with --autoplay";
+    if (!o.screenTour.empty() && (o.headless || !o.screenshot.empty()))
+        result.error = "--screen-tour draws in the window: no --headless or --screenshot with it";
     if (o.autoplay && (o.bot || o.scene != 0))
         result.error = "--autoplay starts from the main menu: no --bot or --scene with it";
     return result;

@@ -22,6 +22,7 @@ struct Options {
     int windowHeight = 720;
     bool fullscreen = false;
     std::string screenshot;  // render offscreen, write the last frame here
+    std::string screenTour;  // write each new kind of screen the window shows into this folder
     int scene = 0;           // the scene to start in
     // The match's two team numbers (the player's first), when a scene starts directly.
     std::optional<std::array<int, 2>> teams;

@@ -17,7 +17,6 @@
 #include "platform/render/MeshRenderer.hpp"
 #include "platform/services/Device.hpp"
 #include "platform/ui/Button.hpp"
-#include "platform/ui/Slider.hpp"
 #include "platform/ui/UiDriver.hpp"
 #include "scenes/match/GoalBuilder.hpp"
 #include "scenes/match/KickWatch.hpp"
@@ -40,9 +39,6 @@ struct Band {
 constexpr Band kGreenRelease{PowerButton::kYellowBelow, PowerButton::kRedAbove - 0.4f};
 constexpr Band kYellowRelease{PowerButton::kRestPower, PowerButton::kYellowBelow - 0.4f};
 constexpr Band kRedRelease{PowerButton::kRedAbove + 0.2f, PowerButton::kMaxShown};
-// Frames the finger is held still waiting for the bar before it is lifted
-// and the aim tried again (the ray missed the goal).
-constexpr int kAimPatienceFrames = 12;
 // Frames a UiDriver click needs to land (press, then release).
 constexpr int kClickFrames = 2;
 
@@ -250,24 +246,16 @@ void MatchBot::PlayShot(MatchScript& director) {
         const Band release = band < kGreenShare                                ? kGreenRelease
                              : band < kGreenShare + (1.f - kGreenShare) * 0.5f ? kYellowRelease
                                                                                : kRedRelease;
-        targetShown_ = std::uniform_real_distribution<float>(release.lo, release.hi)(rng_);
-        const sk::Vector3 screen = swipe->shootCam->WorldToScreenPoint(aim);
-        input.Press({screen.x, screen.y});
+        shot_.Press(input, *swipe->shootCam, aim,
+                    std::uniform_real_distribution<float>(release.lo, release.hi)(rng_));
         step_ = Step::Aiming;
         stepFrames_ = 0;
         return;
     }
-    // Holding still: the bar starts once the aim has met the goal.
-    const float shown = power->powerSliderValue ? power->powerSliderValue->value() : power->powerV;
-    if (power->pressed && shown + 1e-4f >= targetShown_) {
-        input.Release();
-        actedOnBall_ = true;
-        step_ = Step::Idle;
-    } else if (!power->pressed && stepFrames_ > kAimPatienceFrames) {
-        // The aim missed, or the two seconds to release ran out: lift and try again.
-        input.Release();
-        step_ = Step::Idle;
-    }
+    const AimedShot::State state = shot_.Hold(input, *power);
+    if (state == AimedShot::State::Holding) return;
+    step_ = Step::Idle;  // released, or given up and aimed again on the next frame
+    if (state == AimedShot::State::Released) actedOnBall_ = true;
 }
 
 void MatchBot::PlayKeeper(MatchScript& director) {

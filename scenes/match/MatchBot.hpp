@@ -9,6 +9,7 @@
 #include "platform/core/Behaviour.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/core/Math.hpp"
+#include "scenes/match/AimedShot.hpp"
 
 namespace sk {
 class InputSystem;
@@ -92,7 +93,7 @@ class MatchBot : public sk::Behaviour {
     bool speedSet_ = false;
     bool started_ = false;
     bool actedOnBall_ = false;  // shot or tapped for the current ball
-    float targetShown_ = 0.f;   // power bar value at which to release
+    AimedShot shot_;
     bool resultLogged_ = false;
     float sinceResult_ = 0.f;
     bool finished_ = false;

@@ -8,7 +8,6 @@
 #include "platform/render/Camera.hpp"
 #include "platform/services/Device.hpp"
 #include "platform/ui/Button.hpp"
-#include "platform/ui/Slider.hpp"
 #include "platform/ui/UiDriver.hpp"
 #include "scenes/match/GoalBuilder.hpp"
 #include "scenes/training/TrainingHud.hpp"
@@ -25,9 +24,6 @@ constexpr float kAimSpread = 0.12f;
 // Shown bar values at which the finger lifts: the shot fires one gain
 // above, about the power at which a ball flies straight at the mark.
 constexpr float kReleaseLow = 6.55f, kReleaseHigh = 6.8f;
-// Frames the finger is held still waiting for the bar before it is lifted
-// and the aim tried again.
-constexpr int kAimPatienceFrames = 12;
 constexpr int kClickFrames = 2;  // a UiDriver click lands over two frames
 
 }  // namespace
@@ -123,21 +119,16 @@ void TrainingBot::Shoot(TrainingManager& manager) {
         const sk::Vector3 centre = target->transform().position();
         const sk::Vector3 aim{centre.x + spread(rng_), centre.y + spread(rng_),
                               scenes::GoalLayout::kGoalLineZ};
-        releaseAt_ = std::uniform_real_distribution<float>(kReleaseLow, kReleaseHigh)(rng_);
-        const sk::Vector3 screen = swipe->shootCam->WorldToScreenPoint(aim);
-        input.Press({screen.x, screen.y});
+        shot_.Press(input, *swipe->shootCam, aim,
+                    std::uniform_real_distribution<float>(kReleaseLow, kReleaseHigh)(rng_));
         step_ = Step::Aiming;
         stepFrames_ = 0;
         return;
     }
-    const float shown = power->powerSliderValue ? power->powerSliderValue->value() : power->powerV;
-    if (power->pressed && shown + 1e-4f >= releaseAt_) {
-        input.Release();
-        ++shots_;
-        Say("training shot " + std::to_string(shots_) + " target " + std::to_string(shownTarget_));
-        step_ = Step::Idle;
-    } else if (!power->pressed && stepFrames_ > kAimPatienceFrames) {
-        input.Release();
-        step_ = Step::Idle;
-    }
+    const AimedShot::State state = shot_.Hold(input, *power);
+    if (state == AimedShot::State::Holding) return;
+    step_ = Step::Idle;  // released, or given up and aimed again on the next frame
+    if (state != AimedShot::State::Released) return;
+    ++shots_;
+    Say("training shot " + std::to_string(shots_) + " target " + std::to_string(shownTarget_));
 }

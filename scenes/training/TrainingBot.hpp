@@ -7,6 +7,7 @@
 
 #include "platform/core/Behaviour.hpp"
 #include "platform/core/GameObject.hpp"
+#include "scenes/match/AimedShot.hpp"
 
 class TrainingManager;
 
@@ -49,7 +50,7 @@ class TrainingBot : public sk::Behaviour {
     int stepFrames_ = 0;
     float reading_ = 0.f;  // s the current tutorial step has been up
     int readStep_ = 0;     // the step being read
-    float releaseAt_ = 0.f;
+    AimedShot shot_;
     int shots_ = 0;
     int hits_ = 0;
     int shownTarget_ = -1;  // the lobutNum of the target shown last frame

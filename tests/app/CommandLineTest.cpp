@@ -48,6 +48,8 @@ TEST(CommandLine, ParsesEveryOptionInBothSpellings) {
              EXPECT_EQ(o.scene, 2);
              EXPECT_EQ(o.frames, 5);
          }},
+        {{"--screen-tour", "build/tour", "--autoplay", "1"},
+         [](const Options& o) { EXPECT_EQ(o.screenTour, "build/tour"); }},
         {{"--teams", "35", "0", "--scene", "2", "--bot"},
          [](const Options& o) {
              ASSERT_TRUE(o.teams);
@@ -93,6 +95,8 @@ TEST(CommandLine, RefusesWhatItDoesNotUnderstandWithAReason) {
         {"--teams", "3", "4x"},
         {"--teams", "4", "4"},  // a team cannot play itself
         {"--bot=1"},
+        {"--screen-tour", "tour", "--headless"},  // the tour pictures the window
+        {"--screen-tour", "tour", "--screenshot", "a.png"},
     };
     for (const auto& args : cases) {
         const auto r = ParseOptions(args);
@@ -102,9 +106,9 @@ TEST(CommandLine, RefusesWhatItDoesNotUnderstandWithAReason) {
 
 TEST(CommandLine, UsageNamesEveryOption) {
     const std::string usage = app::Usage();
-    for (const char* name :
-         {"--help", "--headless", "--frames N", "--seed N", "--data-dir DIR", "--window WxH",
-          "--fullscreen", "--screenshot FILE", "--scene N", "--teams A B", "--bot"})
+    for (const char* name : {"--help", "--headless", "--frames N", "--seed N", "--data-dir DIR",
+                             "--window WxH", "--fullscreen", "--screenshot FILE", "--scene N",
+                             "--teams A B", "--bot", "--screen-tour DIR"})
         EXPECT_NE(usage.find(name), std::string::npos) << name;
     for (const app::Subcommand& s : app::Subcommands())
         EXPECT_NE(usage.find(std::string(s.usage)), std::string::npos) << s.name;
