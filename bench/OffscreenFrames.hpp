@@ -7,7 +7,9 @@
 #include <benchmark/benchmark.h>
 #include <epoxy/gl.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <ctime>
 #include <memory>
 #include <string>
 
@@ -26,8 +28,17 @@ inline std::unique_ptr<sk::Window> OpenBenchWindow(benchmark::State& state) {
     return window;
 }
 
+// CPU time of every thread of the process, the software renderer's too, ms.
+inline double ProcessCpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) * 1e-6;
+}
+
 // Times one frame of `world` per iteration after a few warm-up frames, and
-// reports frames per second, triangles, draw calls and billboards. Each frame steps the
+// reports frames per second, triangles, draw calls, billboards and the CPU time of all
+// threads per frame (`all_threads_ms`: on the software renderer the work itself, which
+// other loads on the machine stretch less than the frame time). Each frame steps the
 // world by `step` seconds first; 0 draws the same moment again and again.
 inline void TimeFrames(benchmark::State& state, sk::World& world, sk::Window& window,
                        sk::Renderer& renderer, float step = 1.f / 60.f) {
@@ -36,6 +47,7 @@ inline void TimeFrames(benchmark::State& state, sk::World& world, sk::Window& wi
         renderer.Render(world, sk::Screen::width, sk::Screen::height);
         window.Swap();
     }
+    const double cpuStart = ProcessCpuMs();
     for (auto _ : state) {
         if (step > 0.f) world.Step(step);
         renderer.Render(world, sk::Screen::width, sk::Screen::height);
@@ -45,6 +57,8 @@ inline void TimeFrames(benchmark::State& state, sk::World& world, sk::Window& wi
         glFinish();
         window.Swap();
     }
+    state.counters["all_threads_ms"] =
+        (ProcessCpuMs() - cpuStart) / static_cast<double>(std::max<int64_t>(state.iterations(), 1));
     state.counters["fps"] =
         benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
     state.counters["drawn_triangles"] = static_cast<double>(renderer.sceneStats().triangles);

@@ -126,7 +126,9 @@ void GpuCache::Upload(const Texture& texture, GpuTexture& gpu) {
     if (texture.mipmaps) {
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, levels - 1);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
-                        linear ? GL_LINEAR_MIPMAP_LINEAR : GL_NEAREST_MIPMAP_NEAREST);
+                        !linear             ? GL_NEAREST_MIPMAP_NEAREST
+                        : texture.trilinear ? GL_LINEAR_MIPMAP_LINEAR
+                                            : GL_LINEAR_MIPMAP_NEAREST);
         // Pitch lines seen at a grazing angle blur away with plain mipmaps.
         if (linear && texture.anisotropic && MaxAnisotropy() > 1.f)
             glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MAX_ANISOTROPY, MaxAnisotropy());

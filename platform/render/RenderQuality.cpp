@@ -23,6 +23,7 @@ RenderQuality RenderQuality::For(Level level) {
             // 960x540 in a 1280x720 window.
             q.sceneScale = 0.75f;
             q.shadowMapSize = 512;
+            q.shadowTaps = 1;
             q.crowdDetail = 0.6f;
             q.lodDistanceScale = 0.5f;
             break;

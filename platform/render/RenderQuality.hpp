@@ -16,6 +16,9 @@ struct RenderQuality {
     float sceneScale = 1.f;
     // Edge of the sun's shadow map in texels; 0 draws no shadows.
     int shadowMapSize = 1024;
+    // Taps of the shadow map per shadowed pixel: 4 filter its edges soft, 1 leaves them hard
+    // at a quarter of the cost.
+    int shadowTaps = 4;
     // Fraction of the supporters drawn, thinned evenly over the stands (1: every one).
     float crowdDetail = 1.f;
     // Multiplies every mesh's low-detail distance: below 1 the figures take their coarse mesh

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstddef>
 #include <glm/gtc/matrix_transform.hpp>
+#include <limits>
 #include <string>
 
 #include "platform/core/GameObject.hpp"
@@ -34,8 +35,9 @@ enum Feature : int {
     kCutout = 16,
     kSpecular = 32,
     kSkinned = 64,
+    kOneShadowTap = 128,  // with kShadows: one tap of the map instead of four
 };
-constexpr int kFeatureCombinations = 128;
+constexpr int kFeatureCombinations = 256;
 
 Vector3 Rgb(const Color& c) {
     return {c.r, c.g, c.b};
@@ -98,10 +100,12 @@ void SceneRenderer::EnsureResources() {
     skinnedDepth_ = std::make_unique<ShaderProgram>("skinned depth", shaders::kDepthVertex,
                                                     shaders::kDepthFragment, SkinnedDefines());
     billboard_ = std::make_unique<ShaderProgram>("billboard", shaders::kBillboardVertex,
-                                                 shaders::kBillboardFragment);
-    cutoutBillboard_ =
-        std::make_unique<ShaderProgram>("cut-out billboard", shaders::kBillboardVertex,
-                                        shaders::kBillboardFragment, "#define CUTOUT\n");
+                                                 shaders::kBillboardFragment, "#define UPRIGHT\n");
+    particle_ = std::make_unique<ShaderProgram>("particle", shaders::kBillboardVertex,
+                                                shaders::kBillboardFragment);
+    cutoutBillboard_ = std::make_unique<ShaderProgram>(
+        "cut-out billboard", shaders::kBillboardVertex, shaders::kBillboardFragment,
+        "#define CUTOUT\n#define UPRIGHT\n");
 
     const float corners[8] = {0.f, 0.f, 1.f, 0.f, 0.f, 1.f, 1.f, 1.f};
     glGenVertexArrays(1, &quadVao_);
@@ -165,6 +169,7 @@ ShaderProgram& SceneRenderer::Program(int features) {
         if (features & kCutout) defines += "#define CUTOUT\n";
         if (features & kSpecular) defines += "#define SPECULAR\n";
         if (features & kSkinned) defines += SkinnedDefines();
+        if (features & kOneShadowTap) defines += "#define SHADOW_ONE_TAP\n";
         p = std::make_unique<ShaderProgram>("surface", shaders::kLitVertex, shaders::kLitFragment,
                                             defines);
     }
@@ -268,6 +273,7 @@ void SceneRenderer::Collect(const RenderSystem& system, const Camera& camera,
                           center,
                           radius,
                           glm::dot(d, d),
+                          glm::length(d) + radius,
                           firstBone,
                           boneCount,
                           (m->unlit ? kUnlit : 0) | (m->mainTexture ? kTextured : 0) |
@@ -275,7 +281,8 @@ void SceneRenderer::Collect(const RenderSystem& system, const Camera& camera,
                               (!m->unlit && m->smoothness > 0.f ? kSpecular : 0) |
                               (!m->unlit && r->receiveShadows ? kShadows : 0) |
                               (skinned ? kSkinned : 0),
-                          r->castShadows && !m->transparent && m->alphaCutoff <= 0.f};
+                          r->castShadows && !m->transparent && m->alphaCutoff <= 0.f,
+                          r->closedMesh};
             if (item.castShadows) {
                 // Shadow silhouettes are soft and small: the coarse mesh casts.
                 DrawItem caster = item;
@@ -289,12 +296,12 @@ void SceneRenderer::Collect(const RenderSystem& system, const Camera& camera,
             (m->transparent ? transparent_ : opaque_).push_back(item);
         }
     }
-    // Opaque: by shader, then nearest first, so hidden pixels fail the depth
-    // test before they are shaded (what a software renderer spends most on);
-    // materials of equal distance stay together.
+    // Opaque: nearest first, so hidden pixels fail the depth test before they
+    // are shaded (what a software renderer spends most on; a change of shader
+    // costs it far less); materials of equal distance stay together.
     std::sort(opaque_.begin(), opaque_.end(), [](const DrawItem& a, const DrawItem& b) {
-        if (a.program != b.program) return a.program < b.program;
         if (a.distance != b.distance) return a.distance < b.distance;
+        if (a.program != b.program) return a.program < b.program;
         return a.material->id() < b.material->id();
     });
     std::sort(transparent_.begin(), transparent_.end(),
@@ -369,6 +376,7 @@ void SceneRenderer::RenderShadowMap(const Matrix4& lightViewProj, const ShadowRe
         p->Set("uViewProj", lightViewProj);
     }
     ShaderProgram* current = depth_.get();
+    bool culling = false;
     const auto planes = FrustumPlanes(lightViewProj);
     for (const DrawItem& item : casters_) {
         if (!SphereVisible(planes, item.center, item.radius)) continue;
@@ -376,6 +384,12 @@ void SceneRenderer::RenderShadowMap(const Matrix4& lightViewProj, const ShadowRe
         if (p != current) {
             current = p;
             p->Use();
+        }
+        // The light's view is left-handed like the camera's: GL_BACK culls
+        // the faces turned away from the sun.
+        if (item.closed != culling) {
+            culling = item.closed;
+            culling ? glEnable(GL_CULL_FACE) : glDisable(GL_CULL_FACE);
         }
         const GpuCache::GpuMesh& gpu = cache_.Get(*item.mesh);
         glBindVertexArray(gpu.vao);
@@ -387,6 +401,7 @@ void SceneRenderer::RenderShadowMap(const Matrix4& lightViewProj, const ShadowRe
                        reinterpret_cast<void*>(item.sub.firstIndex * sizeof(uint32_t)));
         ++stats_.drawCalls;
     }
+    glDisable(GL_CULL_FACE);
     glDisable(GL_POLYGON_OFFSET_FILL);
     glDisable(GL_SCISSOR_TEST);
     glBindFramebuffer(GL_FRAMEBUFFER, target);
@@ -401,6 +416,7 @@ void SceneRenderer::DrawMeshes(const std::vector<DrawItem>& items, const Matrix4
     for (const DrawItem& item : items) {
         int program = item.program;
         if (!sun.shadows) program &= ~kShadows;
+        if ((program & kShadows) && sun.shadowTaps == 1) program |= kOneShadowTap;
         if (sun.fogDensity > 0.f) program |= kFog;
         if (program != current) {
             current = program;
@@ -507,9 +523,45 @@ void SceneRenderer::SetBillboardFrame(ShaderProgram& p, const Matrix4& viewProj,
     p.Set("uTime", time);
 }
 
+float SceneRenderer::PrepareBillboards(const RenderSystem& system, const Camera& camera,
+                                       const Matrix4& viewProj, float crowdDetail) {
+    float nearest = std::numeric_limits<float>::infinity();
+    const auto planes = FrustumPlanes(viewProj);
+    const Vector3 eye = camera.transform().position();
+    for (const SpriteBillboards* b : system.billboards()) {
+        if (b->size() == 0) continue;
+        if (!(camera.cullingMask & (1u << (b->gameObject().layer & 31)))) continue;
+        const uint64_t key =
+            (static_cast<uint64_t>(b->handleIndex()) << 32) | b->handleGeneration();
+        InstanceBuffer& buf = instanceBuffers_[key];
+        Upload(*b, buf, crowdDetail);
+        buf.lastUsed = frame_;
+        const Matrix4 model = b->transform().localToWorldMatrix();
+        FindVisibleBlocks(buf, model, planes, eye);
+        const float scale = MaxScale(model);
+        if (!visibleBlocks_.empty())
+            nearest = std::min(nearest, std::sqrt(visibleBlocks_.front().distance) -
+                                            visibleBlocks_.front().block->radius * scale);
+    }
+    return nearest;
+}
+
+void SceneRenderer::FindVisibleBlocks(const InstanceBuffer& buf, const Matrix4& model,
+                                      const std::array<Vector4, 6>& planes, const Vector3& eye) {
+    const float scale = MaxScale(model);
+    visibleBlocks_.clear();
+    for (const BillboardBlocks::Block& block : buf.blocks) {
+        const Vector3 center = Vector3(model * Vector4(block.center, 1.f));
+        if (!SphereVisible(planes, center, block.radius * scale)) continue;
+        const Vector3 d = center - eye;
+        visibleBlocks_.push_back({glm::dot(d, d), &block});
+    }
+    std::sort(visibleBlocks_.begin(), visibleBlocks_.end(),
+              [](const VisibleBlock& a, const VisibleBlock& c) { return a.distance < c.distance; });
+}
+
 void SceneRenderer::DrawBillboards(const RenderSystem& system, const Camera& camera,
-                                   const Matrix4& viewProj, const SunParams& sun, float time,
-                                   float crowdDetail) {
+                                   const Matrix4& viewProj, const SunParams& sun, float time) {
     if (system.billboards().empty()) return;
     glBindVertexArray(quadVao_);
     glDisable(GL_CULL_FACE);
@@ -522,26 +574,13 @@ void SceneRenderer::DrawBillboards(const RenderSystem& system, const Camera& cam
     for (const SpriteBillboards* b : system.billboards()) {
         if (b->size() == 0) continue;
         if (!(camera.cullingMask & (1u << (b->gameObject().layer & 31)))) continue;
+        // Uploaded by PrepareBillboards this frame.
         const uint64_t key =
             (static_cast<uint64_t>(b->handleIndex()) << 32) | b->handleGeneration();
-        InstanceBuffer& buf = instanceBuffers_[key];
-        Upload(*b, buf, crowdDetail);
-        buf.lastUsed = frame_;
+        const InstanceBuffer& buf = instanceBuffers_[key];
         const Matrix4 model = b->transform().localToWorldMatrix();
-        const float scale =
-            std::max({glm::length(Vector3(model[0])), glm::length(Vector3(model[1])),
-                      glm::length(Vector3(model[2]))});
-        visibleBlocks_.clear();
-        for (const BillboardBlocks::Block& block : buf.blocks) {
-            const Vector3 center = Vector3(model * Vector4(block.center, 1.f));
-            if (!SphereVisible(planes, center, block.radius * scale)) continue;
-            const Vector3 d = center - eye.position();
-            visibleBlocks_.push_back({glm::dot(d, d), &block});
-        }
+        FindVisibleBlocks(buf, model, planes, eye.position());
         if (visibleBlocks_.empty()) continue;
-        std::sort(
-            visibleBlocks_.begin(), visibleBlocks_.end(),
-            [](const VisibleBlock& a, const VisibleBlock& c) { return a.distance < c.distance; });
         // Plain quads need no discard, and keep the early depth test.
         ShaderProgram* p =
             b->atlas && b->alphaCutoff > 0.f ? cutoutBillboard_.get() : billboard_.get();
@@ -575,7 +614,7 @@ void SceneRenderer::DrawParticles(const RenderSystem& system, const Camera& came
     for (const ParticleSystem* p : system.particleSystems()) any |= !p->particles().empty();
     if (!any) return;
     // Blended without depth writes: no discard needed.
-    ShaderProgram& p = *billboard_;
+    ShaderProgram& p = *particle_;
     glBindVertexArray(quadVao_);
     glDisable(GL_CULL_FACE);
     SetBillboardFrame(p, viewProj, camera, sun, 0.f);
@@ -628,6 +667,7 @@ void SceneRenderer::Render(const RenderSystem& system, int width, int height, fl
     const Matrix4 viewProj = camera->viewProjectionMatrix();
     SunParams sun = Sun(system.MainLight());
     if (quality.shadowMapSize <= 0) sun.shadows = false;
+    sun.shadowTaps = quality.shadowTaps <= 1 ? 1 : 4;
     Collect(system, *camera, viewProj, quality.lodDistanceScale);
 
     glEnable(GL_DEPTH_TEST);
@@ -664,10 +704,17 @@ void SceneRenderer::Render(const RenderSystem& system, int width, int height, fl
     glBindTexture(GL_TEXTURE_2D, shadowTexture_);
 
     const Vector3 eye = camera->transform().position();
-    // The crowd first: the stands behind it, lit and shadowed, then shade
-    // only where no supporter stands in front.
-    DrawBillboards(system, *camera, viewProj, sun, time, quality.crowdDetail);
-    DrawMeshes(opaque_, viewProj, eye, sun, shadowMatrix, shadowBounds);
+    // What stands wholly in front of the crowd (figures, the goal, the boards)
+    // first, then the crowd, then the rest: the stands behind it, and the
+    // supporters behind a figure, are shaded only where nothing hides them.
+    const float crowd = PrepareBillboards(system, *camera, viewProj, quality.crowdDetail);
+    nearOpaque_.clear();
+    farOpaque_.clear();
+    for (const DrawItem& item : opaque_)
+        (item.farthest < crowd ? nearOpaque_ : farOpaque_).push_back(item);
+    DrawMeshes(nearOpaque_, viewProj, eye, sun, shadowMatrix, shadowBounds);
+    DrawBillboards(system, *camera, viewProj, sun, time);
+    DrawMeshes(farOpaque_, viewProj, eye, sun, shadowMatrix, shadowBounds);
     if (!transparent_.empty()) {
         glEnable(GL_BLEND);
         glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);

@@ -26,9 +26,10 @@ struct RenderQuality;
 class ShaderProgram;
 class Texture;
 
-// The 3D half of a frame: the sun's shadow map, cut-out billboards by
-// blocks (those in view, nearest first), opaque meshes batched by shader and
-// material, transparent meshes back to front, then particles. Draws through the RenderSystem's
+// The 3D half of a frame: the sun's shadow map, opaque meshes nearest first
+// with cut-out billboards by blocks (those in view, nearest first) after the
+// meshes wholly in front of them, transparent meshes back to front, then
+// particles. Draws through the RenderSystem's
 // active camera into the current framebuffer. GL objects are made at the first frame.
 class SceneRenderer {
   public:
@@ -65,9 +66,11 @@ class SceneRenderer {
         Vector3 center;  // world bounding sphere
         float radius;
         float distance;                 // squared, from the camera
+        float farthest;                 // from the camera to the far side of the sphere, m
         uint32_t firstBone, boneCount;  // in bones_; no bones for a rigid mesh
         int program;                    // shader feature bits of the material and the renderer
         bool castShadows;
+        bool closed;  // the renderer's closedMesh
     };
     struct SunParams {
         Vector3 direction;
@@ -77,6 +80,7 @@ class SceneRenderer {
         float fogDensity;
         bool shadows;
         float shadowStrength, shadowDistance;
+        int shadowTaps = 4;  // of the map per shadowed pixel: 4 or 1
     };
     // One billboard as the vertex shader reads it (36 bytes).
     struct GpuBillboard {
@@ -110,8 +114,16 @@ class SceneRenderer {
     void RenderShadowMap(const Matrix4& lightViewProj, const ShadowRect& rect, GLuint target);
     void DrawMeshes(const std::vector<DrawItem>& items, const Matrix4& viewProj, const Vector3& eye,
                     const SunParams& sun, const Matrix4& shadowMatrix, const Vector4& shadowBounds);
+    // Uploads `crowdDetail` of the billboard sets the camera shows and returns
+    // how far their nearest visible block is (m; infinity for none).
+    float PrepareBillboards(const RenderSystem& system, const Camera& camera,
+                            const Matrix4& viewProj, float crowdDetail);
+    // The blocks of one set in view, nearest first, into visibleBlocks_.
+    void FindVisibleBlocks(const InstanceBuffer& buf, const Matrix4& model,
+                           const std::array<Vector4, 6>& planes, const Vector3& eye);
+    // Draws the sets PrepareBillboards uploaded this frame.
     void DrawBillboards(const RenderSystem& system, const Camera& camera, const Matrix4& viewProj,
-                        const SunParams& sun, float time, float crowdDetail);
+                        const SunParams& sun, float time);
     void DrawParticles(const RenderSystem& system, const Camera& camera, const Matrix4& viewProj,
                        const SunParams& sun);
     // Points the billboard vertex array's instance attributes at `vbo`, from
@@ -125,9 +137,9 @@ class SceneRenderer {
 
     GpuCache& cache_;
     Stats stats_;
-    std::array<std::unique_ptr<ShaderProgram>, 128> programs_;  // by feature bits
+    std::array<std::unique_ptr<ShaderProgram>, 256> programs_;  // by feature bits
     std::unique_ptr<ShaderProgram> depth_, skinnedDepth_;
-    std::unique_ptr<ShaderProgram> billboard_, cutoutBillboard_;
+    std::unique_ptr<ShaderProgram> billboard_, cutoutBillboard_, particle_;
     GLuint shadowFbo_ = 0, shadowTexture_ = 0, shadowDepth_ = 0;
     int shadowMapSize_ = 0;  // texels a side of the map made; 0 before the first
     GLuint quadVao_ = 0, quadVbo_ = 0, streamVbo_ = 0;
@@ -137,6 +149,7 @@ class SceneRenderer {
     uint64_t frame_ = 0;
     // Kept between frames so drawing allocates nothing once warmed up.
     std::vector<DrawItem> opaque_, transparent_, casters_;
+    std::vector<DrawItem> nearOpaque_, farOpaque_;  // opaque_ split by the crowd's distance
     std::vector<Matrix4> bones_;  // this frame's skinned renderers' bone matrices, world space
     std::vector<GpuBillboard> instanceData_;
     std::vector<VisibleBlock> visibleBlocks_;

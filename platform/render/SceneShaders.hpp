@@ -7,12 +7,14 @@
 namespace sk::shaders {
 
 // Variants by defines: UNLIT (base colour and texture only), SHADOWS (samples
-// the sun's map), FOG (distance fog), TEXTURED (samples the main texture),
-// CUTOUT (discards pixels below the alpha cutoff), SPECULAR (a per-pixel
-// highlight), SKINNED (each vertex placed by its bone's matrix instead of the
-// model's: a figure's rigid parts in one draw). Diffuse and ambient light are worked out per
-// vertex, for both sides of the face: the software renderer's cost is mostly per pixel, and large
-// flat surfaces (the pitch, the stands) look the same either way.
+// the sun's map four times, once with SHADOW_ONE_TAP), FOG (distance fog), TEXTURED (samples
+// the main texture), CUTOUT (discards pixels below the alpha cutoff), SPECULAR (a per-pixel
+// highlight), SKINNED (each vertex placed by its bone's matrix instead of the model's: a
+// figure's rigid parts in one draw). Diffuse and ambient light are worked out per vertex, for
+// both sides of the face: the software renderer's cost is mostly per pixel, and large flat
+// surfaces (the pitch, the stands) look the same either way. So is the fog: faint (a few per
+// cent over a stadium) and nearly linear in distance, it interpolates true across triangles of
+// a dozen metres or so, which is why big surfaces are built in pieces of that size.
 inline constexpr const char* kLitVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -30,6 +32,8 @@ uniform mat4 uViewProj;
 uniform vec4 uTexTransform;  // scale xy, offset zw
 uniform mat4 uShadowMatrix;  // world to shadow-map texture space
 uniform vec3 uLightDir;      // the way the light travels
+uniform vec3 uCameraPos;
+uniform float uFogDensity;
 out vec4 vColor;
 out vec2 vLight;  // n.l of the front and of the back face
 out float vUp;    // the front face's normal y, for the sky and ground ambient
@@ -39,10 +43,11 @@ out vec2 vUv;
 #ifdef SHADOWS
 out vec3 vShadow;
 #endif
-#if defined(FOG) || defined(SPECULAR)
-out vec3 vWorld;
+#ifdef FOG
+out float vFog;
 #endif
 #ifdef SPECULAR
+out vec3 vWorld;
 out vec3 vNormal;
 #endif
 void main() {
@@ -64,10 +69,11 @@ void main() {
 #ifdef SHADOWS
     vShadow = (uShadowMatrix * world).xyz;
 #endif
-#if defined(FOG) || defined(SPECULAR)
-    vWorld = world.xyz;
+#ifdef FOG
+    vFog = 1.0 - exp(-uFogDensity * length(uCameraPos - world.xyz));
 #endif
 #ifdef SPECULAR
+    vWorld = world.xyz;
     vNormal = n;
 #endif
     gl_Position = uViewProj * world;
@@ -84,10 +90,11 @@ in vec2 vUv;
 #ifdef SHADOWS
 in vec3 vShadow;
 #endif
-#if defined(FOG) || defined(SPECULAR)
-in vec3 vWorld;
+#ifdef FOG
+in float vFog;
 #endif
 #ifdef SPECULAR
+in vec3 vWorld;
 in vec3 vNormal;
 #endif
 out vec4 fragColor;
@@ -102,7 +109,6 @@ uniform vec3 uAmbientSky;
 uniform vec3 uAmbientGround;
 uniform vec3 uCameraPos;
 uniform vec3 uFogColor;
-uniform float uFogDensity;
 uniform sampler2D uShadowMap;  // depth from the sun, 0..1
 uniform float uShadowStrength;
 uniform float uShadowTexel;
@@ -127,12 +133,17 @@ void main() {
     if (all(greaterThan(vShadow, vec3(uShadowBounds.xy, 0.0))) &&
         all(lessThan(vShadow, vec3(uShadowBounds.zw, 1.0)))) {
         float bias = 0.0008 + 0.002 * (1.0 - ndl);
+#ifdef SHADOW_ONE_TAP
+        float sum = step(vShadow.z - bias, texture(uShadowMap, vShadow.xy).r);
+#else
         float sum = 0.0;
         for (int i = 0; i < 4; ++i) {
             vec2 o = (vec2(i & 1, i >> 1) - 0.5) * 1.5 * uShadowTexel;
             sum += step(vShadow.z - bias, texture(uShadowMap, vShadow.xy + o).r);
         }
-        lit = mix(1.0, sum * 0.25, uShadowStrength);
+        sum *= 0.25;
+#endif
+        lit = mix(1.0, sum, uShadowStrength);
     }
 #endif
     vec3 ambient = mix(uAmbientGround, uAmbientSky, up * 0.5 + 0.5);
@@ -145,7 +156,7 @@ void main() {
 #endif
 #endif
 #ifdef FOG
-    color = mix(color, uFogColor, 1.0 - exp(-uFogDensity * length(uCameraPos - vWorld)));
+    color = mix(color, uFogColor, vFog);
 #endif
     fragColor = vec4(color, base.a);
 }
@@ -175,6 +186,8 @@ out float depth;
 void main() { depth = gl_FragCoord.z; }
 )";
 
+// Billboards: UPRIGHT leaves out the turn about the view axis (billboard sets
+// never turn; particles do), two sines a corner on tens of thousands of corners.
 inline constexpr const char* kBillboardVertex = R"(#version 330 core
 layout(location = 0) in vec2 aCorner;  // 0..1 over the quad
 layout(location = 1) in vec4 aPositionPhase;
@@ -198,8 +211,10 @@ void main() {
     vec3 center = (uModel * vec4(aPositionPhase.xyz, 1.0)).xyz;
     center.y += uBobHeight * abs(sin(3.14159265 * (uTime * uBobFrequency + aPositionPhase.w)));
     vec2 c = (aCorner - uAnchor) * aSizeRotationFrame.xy;
+#ifndef UPRIGHT
     float s = sin(aSizeRotationFrame.z), k = cos(aSizeRotationFrame.z);
     c = vec2(c.x * k - c.y * s, c.x * s + c.y * k);
+#endif
     vec3 world = center + uRight * c.x + uUp * c.y;
     vFog = 1.0 - exp(-uFogDensity * length(uCameraPos - world));
     gl_Position = uViewProj * vec4(world, 1.0);

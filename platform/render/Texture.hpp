@@ -29,6 +29,10 @@ class Texture {
     // With mipmaps: sharp at grazing angles (far pitch lines), but on the software
     // renderer it costs about as much as the rest of the pixel's shading.
     bool anisotropic = true;
+    // With mipmaps, minified: blend the two nearest levels (off: the nearer one
+    // only, half the texel reads on the software renderer, with a faint seam
+    // where the level changes, which grass and far crowds hide).
+    bool trilinear = true;
     // With mipmaps: the smallest level sampled (0 the full image). A fine
     // pattern whose smaller levels average to a flat tone keeps its lines
     // at a grazing angle by stopping before them.

@@ -149,6 +149,9 @@ void NetPatch(sk::GameObject& parent, const char* name, const sk::Vector3& origi
                  {size.x * 0.5f, size.y, 0.f}, {size.x * 0.5f, 0.f, 0.f});
     auto& renderer = o.AddComponent<sk::MeshRenderer>(flat.Build(), material);
     renderer.castShadows = false;
+    // Thin threads show no shadow worth the four shadow-map taps on every
+    // pixel of a net that fills the goal mouth.
+    renderer.receiveShadows = false;
     o.AddComponent<NetMesh>();
 }
 

@@ -117,7 +117,9 @@ StadiumAssets MakeStadiumAssets(GameContent& content) {
     for (int k = 0; k < kPitchLookCount; ++k) a.surround[k] = MakeSurroundTexture(k);
     a.pitch = std::make_shared<TexturesOnUse>(kPitchLookCount, [](int look) {
         auto t = sk::MakePitchTexture(PitchLookFor(look));
-        t->anisotropic = false;  // see below
+        // See below.
+        t->anisotropic = false;
+        t->trilinear = false;
         return t;
     });
     a.balls = std::make_shared<TexturesOnUse>(
@@ -135,10 +137,16 @@ StadiumAssets MakeStadiumAssets(GameContent& content) {
                                      {0.3f, 0.95f, 0.45f, 1.f}, 512, 200);
     // The software renderer pays for anisotropic filtering on every pixel it
     // shades; the pitch stays readable with plain mipmaps at broadcast angles.
-    for (auto& t : a.surround) t->anisotropic = false;
-    for (auto& t : a.flags) t->anisotropic = false;
+    // Nor is blending two mipmap levels worth its second set of texel reads on
+    // the grass, the crowd, the boards and the flags, the most of the picture.
+    auto cheap = [](sk::Texture& t) {
+        t.anisotropic = false;
+        t.trilinear = false;
+    };
+    for (auto& t : a.surround) cheap(*t);
+    for (auto& t : a.flags) cheap(*t);
     for (auto* t : {&a.neutralFlag, &a.supporters, &a.adBoards, &a.screenKick, &a.screenIdle})
-        (*t)->anisotropic = false;
+        cheap(**t);
     for (sk::Prefab& flag : MakeFlagTemplates())
         a.flagTemplates.push_back(&content.AddPrefab(std::move(flag)));
     return a;

@@ -114,14 +114,22 @@ Vector3 FacingVector(Facing f, const Vector3& outward) {
 }
 
 // A band all along the half between two points of the stand's cross-section
-// (offset from the inner edge, height).
+// (offset from the inner edge, height), in pieces of at most kBandPiece metres
+// along the inner edge: the renderer's fog is worked out at their corners.
 void Band(sk::MeshBuilder& mb, const Contour& c, float dA, float yA, float dB, float yB,
           const Color& color, Facing facing) {
+    constexpr float kBandPiece = 16.f;
     mb.SetColor(color);
     for (size_t i = 0; i + 1 < c.p.size(); ++i) {
         const Vector3 outward = c.Normal(i, 0.5f);
-        AddFacingQuad(mb, c.Point(i, dA, yA), c.Point(i + 1, dA, yA), c.Point(i + 1, dB, yB),
-                      c.Point(i, dB, yB), FacingVector(facing, outward));
+        const int pieces =
+            std::max(1, static_cast<int>(std::ceil((c.s[i + 1] - c.s[i]) / kBandPiece)));
+        for (int k = 0; k < pieces; ++k) {
+            const float t0 = static_cast<float>(k) / pieces;
+            const float t1 = static_cast<float>(k + 1) / pieces;
+            AddFacingQuad(mb, c.At(i, t0, dA, yA), c.At(i, t1, dA, yA), c.At(i, t1, dB, yB),
+                          c.At(i, t0, dB, yB), FacingVector(facing, outward));
+        }
     }
 }
 
@@ -261,7 +269,7 @@ void FillTier(sk::SpriteBillboards& crowd, const Contour& c, const std::vector<f
                 const float depth = (unit(rng) - 0.5f) * 0.12f;
                 s.position = c.At(i, t, seat + depth, row.height);
                 const float build = 0.92f + 0.16f * unit(rng);
-                s.size = {0.5f * build, 0.98f * build};
+                s.size = {0.5f * kSupporterFrameShare * build, 0.98f * build};
                 s.color = colors.empty() ? Color::White() : colors[rng() % colors.size()];
                 const float pose = unit(rng);
                 s.frame = pose < 0.45f ? 0 : pose < 0.65f ? 1 : pose < 0.8f ? 2 : 3;

@@ -115,7 +115,10 @@ struct AdPanel {
 }  // namespace
 
 std::shared_ptr<sk::Texture> MakeSupporterAtlas() {
-    constexpr int kFrameW = 32, kFrameH = 64, kSamples = 3;
+    // 32 texels across the whole figure's width, of which the frame keeps the middle.
+    constexpr int kFrameW = 26, kFrameH = 64, kSamples = 3;
+    static_assert(kFrameW == static_cast<int>(32 * kSupporterFrameShare));
+    constexpr float kLeft = (1.f - kSupporterFrameShare) * 0.5f;
     auto atlas = std::make_shared<sk::Texture>(kFrameW * kSupporterFrames, kFrameH, Color::Clear());
     atlas->name = "supporters";
     atlas->wrap = sk::Texture::Wrap::Clamp;
@@ -126,8 +129,9 @@ std::shared_ptr<sk::Texture> MakeSupporterAtlas() {
                 Color sum = Color::Clear();
                 for (int sy = 0; sy < kSamples; ++sy)
                     for (int sx = 0; sx < kSamples; ++sx) {
-                        const Vector2 p((x + (sx + 0.5f) / kSamples) / kFrameW,
-                                        (y + (sy + 0.5f) / kSamples) / kFrameH);
+                        const Vector2 p(
+                            kLeft + (x + (sx + 0.5f) / kSamples) / kFrameW * kSupporterFrameShare,
+                            (y + (sy + 0.5f) / kSamples) / kFrameH);
                         const Color c = SupporterAt(Poses()[f], p);
                         sum = {sum.r + c.r * c.a, sum.g + c.g * c.a, sum.b + c.b * c.a,
                                sum.a + c.a};

@@ -115,10 +115,12 @@ TEST_F(RenderQualityTest, EachKnobChangesItsOwnPartOfTheFrame) {
         bool coarseFigure;  // the figure's low-detail mesh is drawn
     };
     const RenderQuality high = RenderQuality::For(RenderQuality::Level::High);
-    RenderQuality small = high, noShadow = high, lowShadow = high, thin = high, nearLod = high;
+    RenderQuality small = high, noShadow = high, lowShadow = high, oneTap = high, thin = high,
+                  nearLod = high;
     small.sceneScale = 0.5f;
     noShadow.shadowMapSize = 0;
     lowShadow.shadowMapSize = 256;
+    oneTap.shadowTaps = 1;
     thin.crowdDetail = 0.4f;
     nearLod.lodDistanceScale = 0.2f;
     const Case cases[] = {
@@ -126,6 +128,7 @@ TEST_F(RenderQualityTest, EachKnobChangesItsOwnPartOfTheFrame) {
         {"quality_scene_half_size", small, true, 1., false},
         {"quality_no_shadows", noShadow, false, 1., false},
         {"quality_small_shadow_map", lowShadow, true, 1., false},
+        {"quality_one_shadow_tap", oneTap, true, 1., false},
         {"quality_thin_crowd", thin, true, 0.4, false},
         {"quality_near_lod", nearLod, true, 1., true},
     };
