@@ -23,6 +23,10 @@ class MeshRenderer : public Component {
     std::shared_ptr<Mesh> mesh;
     std::vector<std::shared_ptr<Material>> materials;
     bool castShadows = true;
+    // Set for a closed solid (every edge shared by two faces, as a figure's
+    // parts are): its back faces are never the nearest to the sun, so the
+    // shadow map skips them, half its triangles.
+    bool closedMesh = false;
     // For a skinned mesh (Mesh::SetBones): the objects whose world transforms
     // place its bones 0, 1, ...; a bone that is gone follows this renderer's
     // object. Culling, level of detail and shadows then go by the bones'

@@ -281,7 +281,8 @@ void SceneRenderer::Collect(const RenderSystem& system, const Camera& camera,
                               (!m->unlit && m->smoothness > 0.f ? kSpecular : 0) |
                               (!m->unlit && r->receiveShadows ? kShadows : 0) |
                               (skinned ? kSkinned : 0),
-                          r->castShadows && !m->transparent && m->alphaCutoff <= 0.f};
+                          r->castShadows && !m->transparent && m->alphaCutoff <= 0.f,
+                          r->closedMesh};
             if (item.castShadows) {
                 // Shadow silhouettes are soft and small: the coarse mesh casts.
                 DrawItem caster = item;
@@ -375,6 +376,7 @@ void SceneRenderer::RenderShadowMap(const Matrix4& lightViewProj, const ShadowRe
         p->Set("uViewProj", lightViewProj);
     }
     ShaderProgram* current = depth_.get();
+    bool culling = false;
     const auto planes = FrustumPlanes(lightViewProj);
     for (const DrawItem& item : casters_) {
         if (!SphereVisible(planes, item.center, item.radius)) continue;
@@ -382,6 +384,12 @@ void SceneRenderer::RenderShadowMap(const Matrix4& lightViewProj, const ShadowRe
         if (p != current) {
             current = p;
             p->Use();
+        }
+        // The light's view is left-handed like the camera's: GL_BACK culls
+        // the faces turned away from the sun.
+        if (item.closed != culling) {
+            culling = item.closed;
+            culling ? glEnable(GL_CULL_FACE) : glDisable(GL_CULL_FACE);
         }
         const GpuCache::GpuMesh& gpu = cache_.Get(*item.mesh);
         glBindVertexArray(gpu.vao);
@@ -393,6 +401,7 @@ void SceneRenderer::RenderShadowMap(const Matrix4& lightViewProj, const ShadowRe
                        reinterpret_cast<void*>(item.sub.firstIndex * sizeof(uint32_t)));
         ++stats_.drawCalls;
     }
+    glDisable(GL_CULL_FACE);
     glDisable(GL_POLYGON_OFFSET_FILL);
     glDisable(GL_SCISSOR_TEST);
     glBindFramebuffer(GL_FRAMEBUFFER, target);

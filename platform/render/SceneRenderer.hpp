@@ -70,6 +70,7 @@ class SceneRenderer {
         uint32_t firstBone, boneCount;  // in bones_; no bones for a rigid mesh
         int program;                    // shader feature bits of the material and the renderer
         bool castShadows;
+        bool closed;  // the renderer's closedMesh
     };
     struct SunParams {
         Vector3 direction;

@@ -129,6 +129,7 @@ class Body {
         r.coarserMeshes = {{medium_.Build(), detail.mediumDistance},
                            {low_.Build(), detail.lowDistance},
                            {far_.Build(), detail.farDistance}};
+        r.closedMesh = true;  // spheres, capsules, capped cylinders and boxes
         for (sk::Transform* j : joints.joints) r.bones.emplace_back(j ? &j->gameObject() : nullptr);
     }
 
