@@ -15,6 +15,7 @@
 #include "platform/core/Random.hpp"
 #include "platform/core/Screen.hpp"
 #include "platform/input/InputSystem.hpp"
+#include "platform/render/QualitySetting.hpp"
 #include "platform/render/RenderSystem.hpp"
 #include "platform/render/Renderer.hpp"
 #include "platform/render/Screenshot.hpp"
@@ -22,6 +23,7 @@
 #include "platform/services/AssetDirectory.hpp"
 #include "platform/services/Device.hpp"
 #include "platform/services/Notices.hpp"
+#include "platform/services/Preferences.hpp"
 #include "platform/services/Storage.hpp"
 #include "platform/ui/EventSystem.hpp"
 #include "scenes/GameContent.hpp"
@@ -174,6 +176,38 @@ bool Application::SaveFrame(const sk::Texture& image, const std::filesystem::pat
     return false;
 }
 
+void Application::StartQuality(bool screenshot) {
+    std::string problem;
+    const sk::Preferences preferences =
+        sk::Preferences::Load(sk::Preferences::DefaultFile(), &problem);
+    const sk::QualityStart start =
+        sk::ChooseStartQuality(options_.quality, screenshot, preferences, problem);
+    if (!start.notice.empty()) std::fprintf(stderr, "spotkick: %s\n", start.notice.c_str());
+    sk::RenderQuality::SetCurrent(sk::RenderQuality::For(start.level));
+    if (start.measure) qualityProbe_.emplace();
+    keepMeasuredQuality_ = start.keepChoice;
+    qualityAtStart_ = preferences.Text(sk::kQualityKey);
+}
+
+void Application::ProbeQuality(double frameMs, bool drewScene) {
+    qualityProbe_->AddFrame(frameMs, drewScene);
+    if (!qualityProbe_->done()) return;
+    const sk::RenderQuality::Level level = qualityProbe_->level();
+    const double median = qualityProbe_->MedianMs();
+    qualityProbe_.reset();
+    // A level the player chose in the settings panel meanwhile stands.
+    if (sk::Preferences::Load(sk::Preferences::DefaultFile()).Text(sk::kQualityKey) !=
+        qualityAtStart_)
+        return;
+    if (keepMeasuredQuality_)
+        sk::ChooseQualityLevel(level);
+    else
+        sk::RenderQuality::SetCurrent(sk::RenderQuality::For(level));
+    std::fprintf(stdout, "spotkick: quality %s, from %.1f ms a frame at high\n",
+                 std::string(sk::QualityLevelName(level)).c_str(), median);
+    std::fflush(stdout);
+}
+
 int Application::RunWindowed() {
     const bool capture = !options_.screenshot.empty();
     std::string error;
@@ -186,6 +220,8 @@ int Application::RunWindowed() {
     }
     sk::Device::ApplyScreenAwake();
     renderer_ = std::make_unique<sk::Renderer>();
+    // Pictures stay comparable from run to run: drawn at the high level.
+    StartQuality(capture || !options_.screenTour.empty());
     auto& input = world_.GetSystem<sk::InputSystem>();
     // Until a pointer reports, hints are worded for the mouse where there is no touch screen.
     input.SetTouchScreen(SDL_GetNumTouchDevices() > 0);
@@ -200,6 +236,8 @@ int Application::RunWindowed() {
         const uint64_t now = SDL_GetPerformanceCounter();
         const float real = static_cast<float>((now - last) / ticksPerSecond);
         last = now;
+        // The last frame's length, as the player saw it (its work and its swap).
+        if (qualityProbe_) ProbeQuality(real * 1000., renderer_->sceneStats().drawCalls > 0);
         world_.Step(capture ? kFixedFrame : real);
         ++framesRun_;
 

@@ -2,9 +2,12 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "app/CommandLine.hpp"
 #include "platform/core/World.hpp"
+#include "platform/render/QualityProbe.hpp"
 #include "scenes/autoplay/AutoplayBot.hpp"
 
 namespace sk {
@@ -47,6 +50,10 @@ class Application {
     bool Finished() const;
     // False (and told) when the file could not be written.
     bool SaveScreenshot(const std::string& path);
+    // The quality level the window starts with; a probe when it is to be measured.
+    void StartQuality(bool screenshot);
+    // Feeds the probe the last frame's length; at its end puts the measured level in force.
+    void ProbeQuality(double frameMs, bool drewScene);
     bool SaveFrame(const sk::Texture& image, const std::filesystem::path& path);
 
     Options options_;
@@ -56,7 +63,10 @@ class Application {
     std::unique_ptr<sk::Window> window_;
     std::unique_ptr<sk::Renderer> renderer_;
     int framesRun_ = 0;
-    sk::Ref<AutoplayBot> autoplay_;  // with --autoplay
+    std::optional<sk::QualityProbe> qualityProbe_;
+    bool keepMeasuredQuality_ = false;           // the probe's level may go to the preferences file
+    std::optional<std::string> qualityAtStart_;  // the file's quality word when the run began
+    sk::Ref<AutoplayBot> autoplay_;              // with --autoplay
 };
 
 }  // namespace app

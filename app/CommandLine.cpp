@@ -52,6 +52,9 @@ constexpr OptionInfo kOptions[] = {
     {"--autoplay", "N", "a bot plays N whole tournaments from the main menu, one line per event"},
     {"--team", "T", "with --autoplay: choose team T (0 to 35, open), else a random open team"},
     {"--skip", "", "with --autoplay: skip the knock-out matches instead of playing them"},
+    {"--quality", "LEVEL",
+     "low, medium or high: how much the 3D view draws (default: the level chosen in the settings, "
+     "else one measured at the first start; screenshots: high)"},
 };
 
 // How many values an option takes: one per word of its value's name.
@@ -113,6 +116,9 @@ std::string Apply(std::string_view name, std::string_view value, Options& o) {
         o.team = *n;
     } else if (name == "--skip") {
         o.skip = true;
+    } else if (name == "--quality") {
+        o.quality = sk::ParseQualityLevel(value);
+        if (!o.quality) return bad() + " (low, medium or high)";
     }
     return {};
 }

@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/render/RenderQuality.hpp"
+
 namespace app {
 
 // What `spotkick [options]` asks for.
@@ -30,6 +32,8 @@ struct Options {
     std::optional<int> autoplay;  // a bot plays this many whole tournaments
     std::optional<int> team;      // the autoplay's team
     bool skip = false;            // the autoplay skips the knock-out matches
+    // What the 3D view draws; unset: the preferences file's level, else measured at start.
+    std::optional<sk::RenderQuality::Level> quality;
 };
 
 struct ParseResult {

@@ -14,6 +14,7 @@
 #include "bench/BotMatch.hpp"
 #include "bench/OffscreenFrames.hpp"
 #include "platform/core/Screen.hpp"
+#include "platform/render/RenderQuality.hpp"
 #include "platform/render/RenderSystem.hpp"
 #include "platform/render/Renderer.hpp"
 
@@ -130,5 +131,58 @@ void BM_SceneChanges(benchmark::State& state) {
     Report(state, "match_", match);
 }
 BENCHMARK(BM_SceneChanges)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
+
+// The menu's stadium past its first frames with the knobs of a quality level, or with one
+// knob turned down from the high level: what each buys, and the costs the first start's choice
+// assumes.
+struct KnobCase {
+    const char* name;
+    sk::RenderQuality quality;
+};
+std::vector<KnobCase> KnobCases() {
+    using Level = sk::RenderQuality::Level;
+    const sk::RenderQuality high = sk::RenderQuality::For(Level::High);
+    std::vector<KnobCase> cases = {{"low", sk::RenderQuality::For(Level::Low)},
+                                   {"medium", sk::RenderQuality::For(Level::Medium)},
+                                   {"high", high}};
+    const auto one = [&](const char* name, auto set) {
+        sk::RenderQuality q = high;
+        set(q);
+        cases.push_back({name, q});
+    };
+    one("scale_0.75", [](sk::RenderQuality& q) { q.sceneScale = 0.75f; });
+    one("scale_0.6", [](sk::RenderQuality& q) { q.sceneScale = 0.6f; });
+    one("shadow_512", [](sk::RenderQuality& q) { q.shadowMapSize = 512; });
+    one("shadow_off", [](sk::RenderQuality& q) { q.shadowMapSize = 0; });
+    one("crowd_0.5", [](sk::RenderQuality& q) { q.crowdDetail = 0.5f; });
+    one("lod_0.25", [](sk::RenderQuality& q) { q.lodDistanceScale = 0.25f; });
+    return cases;
+}
+
+void BM_MenuAtQuality(benchmark::State& state) {
+    const auto window = OpenBenchWindow(state);
+    if (!window) return;
+    const KnobCase c = KnobCases().at(static_cast<size_t>(state.range(0)));
+    state.SetLabel(c.name);
+    sk::RenderQuality::SetCurrent(c.quality);
+    FrameLog log;
+    {
+        auto world = OpenScene(Scene::MainMenu);
+        sk::Renderer renderer;
+        // Past the first uploads and the menu's first-second cover.
+        for (int frame = 0; frame < 90; ++frame) TimedFrame(*world, renderer, *window);
+        for (auto _ : state) log.ms.push_back(TimedFrame(*world, renderer, *window));
+        world.reset();
+        GameManager::manager.reset();
+    }
+    sk::RenderQuality::SetCurrent(sk::RenderQuality::For(sk::RenderQuality::Level::High));
+    Report(state, "", log);
+}
+BENCHMARK(BM_MenuAtQuality)
+    ->ArgName("knobs")
+    ->DenseRange(0, 8)
+    ->Iterations(120)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "platform/audio/AudioSource.hpp"
 #include "platform/core/World.hpp"
+#include "platform/render/QualitySetting.hpp"
 #include "platform/ui/Button.hpp"
 #include "platform/ui/Image.hpp"
 #include "state/GameManager.hpp"
@@ -20,14 +21,26 @@ void LdSettings::Awake() {
     if (sndOffB) sndOffB->onClick.AddListener([this] { SoundOnOff(false); });
     if (fxOnB) fxOnB->onClick.AddListener([this] { FxOnOff(true); });
     if (fxOffB) fxOffB->onClick.AddListener([this] { FxOnOff(false); });
+    for (size_t i = 0; i < qualityB.size(); ++i)
+        if (qualityB[i])
+            qualityB[i]->onClick.AddListener(
+                [i] { sk::ChooseQualityLevel(static_cast<sk::RenderQuality::Level>(i)); });
 }
 
 void LdSettings::Start() {
     CheckAudio();
+    CheckQuality();
 }
 
 void LdSettings::Update() {
     CheckAudio();
+    CheckQuality();
+}
+
+void LdSettings::CheckQuality() {
+    const auto level = sk::CurrentQualityLevel();
+    for (size_t i = 0; i < qualityLit.size(); ++i)
+        Shown(qualityLit[i], level && static_cast<size_t>(*level) == i);
 }
 
 void LdSettings::SoundOnOff(bool isOn) {

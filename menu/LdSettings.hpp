@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "platform/core/Behaviour.hpp"
 
 namespace sk {
@@ -11,6 +13,8 @@ class GameManager;
 
 // The two sound switches of the menus: music and the interface's sounds. Their state lives in
 // the session state for the run only; each frame the images and the two sources follow it.
+// And the graphics level (low, medium, high): in force at once and kept in the preferences
+// file; the lit plate follows the level in force.
 class LdSettings : public sk::Behaviour {
   public:
     // Authored.
@@ -24,6 +28,9 @@ class LdSettings : public sk::Behaviour {
     sk::Ref<sk::Button> sndOffB;
     sk::Ref<sk::Button> fxOnB;
     sk::Ref<sk::Button> fxOffB;
+    // By level: low, medium, high.
+    std::array<sk::Ref<sk::Button>, 3> qualityB;
+    std::array<sk::Ref<sk::Image>, 3> qualityLit;
 
     void Awake() override;
     void Start() override;
@@ -32,6 +39,7 @@ class LdSettings : public sk::Behaviour {
     void SoundOnOff(bool isOn);
     void FxOnOff(bool isOn);
     void CheckAudio();
+    void CheckQuality();
 
   private:
     sk::Ref<GameManager> gameManager;

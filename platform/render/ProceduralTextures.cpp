@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <functional>
 #include <thread>
 #include <vector>
 
@@ -25,29 +24,17 @@ float Hash(uint32_t x, uint32_t y, uint32_t seed) {
 float ValueNoise(float x, float y, int cells, uint32_t seed) {
     const int x0 = static_cast<int>(std::floor(x)), y0 = static_cast<int>(std::floor(y));
     const float fx = x - x0, fy = y - y0;
-    auto at = [&](int i, int j) {
-        const auto wx = static_cast<uint32_t>(((i % cells) + cells) % cells);
-        const auto wy = static_cast<uint32_t>(((j % cells) + cells) % cells);
-        return Hash(wx, wy, seed);
+    // A power of two wraps by a mask: the same cells as the remainder, without two divisions
+    // per corner (most of a large pitch texture's time).
+    const bool pow2 = (cells & (cells - 1)) == 0;
+    auto wrap = [&](int i) {
+        return static_cast<uint32_t>(pow2 ? i & (cells - 1) : ((i % cells) + cells) % cells);
     };
+    auto at = [&](int i, int j) { return Hash(wrap(i), wrap(j), seed); };
     const float sx = fx * fx * (3.f - 2.f * fx), sy = fy * fy * (3.f - 2.f * fy);
     const float top = Lerp(at(x0, y0), at(x0 + 1, y0), sx);
     const float bottom = Lerp(at(x0, y0 + 1), at(x0 + 1, y0 + 1), sx);
     return Lerp(top, bottom, sy);
-}
-
-// Calls paint(from, to) over [0, count) in a few bands at once, one a thread:
-// the pitch (1.8 million pixels) is drawn as the menu opens, and a launch on a
-// single thread waited a fifth of a second for it. The result is the same
-// whatever the number of threads.
-void InBands(int count, const std::function<void(int, int)>& paint) {
-    const int threads = std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, 4);
-    const int band = (count + threads - 1) / threads;
-    std::vector<std::thread> others;
-    for (int from = band; from < count; from += band)
-        others.emplace_back(paint, from, std::min(count, from + band));
-    paint(0, std::min(count, band));
-    for (std::thread& t : others) t.join();
 }
 
 // Line coverage (0..1) per pixel, painted shape by shape over only the
@@ -201,7 +188,8 @@ std::shared_ptr<Texture> MakePitchTexture(const PitchLook& look) {
     const float pixel = 1.f / look.pixelsPerMetre;
     MarkingPainter markings(w, h, look.pixelsPerMetre, look.lineMetres);
     PaintMarkings(markings);
-    // Rows [from, to); every pixel depends on its place alone.
+    // Rows are independent: shared out among a few threads, as the first frame of a stadium
+    // scene waits for the texture (a tenth of a second on one thread).
     const auto paintRows = [&](int from, int to) {
         for (int j = from; j < to; ++j)
             for (int i = 0; i < w; ++i) {
@@ -232,7 +220,12 @@ std::shared_ptr<Texture> MakePitchTexture(const PitchLook& look) {
                 std::copy(bytes.begin(), bytes.end(), &px[(static_cast<size_t>(j) * w + i) * 4]);
             }
     };
-    InBands(h, paintRows);
+    const int threads = static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 4u));
+    std::vector<std::thread> helpers;
+    for (int t = 1; t < threads; ++t)
+        helpers.emplace_back(paintRows, h * t / threads, h * (t + 1) / threads);
+    paintRows(0, h / threads);
+    for (std::thread& helper : helpers) helper.join();
     return tex;
 }
 

@@ -25,6 +25,8 @@ struct RenderQuality {
     // nearer the camera.
     float lodDistanceScale = 1.f;
 
+    bool operator==(const RenderQuality&) const = default;
+
     // The knobs of the game's three levels.
     enum class Level { Low, Medium, High };
     static RenderQuality For(Level level);

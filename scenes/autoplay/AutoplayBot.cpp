@@ -181,6 +181,11 @@ void AutoplayBot::WaitForBall() {
     sk::Clock::Advance(kWaitStep);
 }
 
+void AutoplayBot::AskedFor(int reward) {
+    pendingReward_ = reward;
+    rewardWait_ = 0;
+}
+
 bool AutoplayBot::OneIn(int n) {
     return std::uniform_int_distribution<int>(1, n)(rng_) == 1;
 }
@@ -223,8 +228,7 @@ void AutoplayBot::Hub(LoadoutSc& hub) {
             if (!Visible(kHub + after_match_screen::kDoubles[k])) continue;
             boxTried_ = true;
             if (Click(kHub + after_match_screen::kDoubles[k])) {
-                pendingReward_ = LoadoutSc::kRewardCashX3 + k;
-                rewardWait_ = 0;
+                AskedFor(LoadoutSc::kRewardCashX3 + k);
                 return;
             }
         }

@@ -63,6 +63,8 @@ class AutoplayBot : public sk::Behaviour {
     void PrintTables() const;
     void PrintState() const;
     void WaitForBall();
+    // A rewarded advertisement for `reward` was asked for: its card is awaited.
+    void AskedFor(int reward);
     // A seeded draw that comes true once in `n`.
     bool OneIn(int n);
 
@@ -86,6 +88,8 @@ class AutoplayBot : public sk::Behaviour {
     // Runs the first task one step; false when none is left.
     bool RunTask();
     void EndTask();
+    // A task's first click, on to step 1; the task ends when the control is not there.
+    bool OpenFirst(const std::string& path);
     void PrintBuy(bool ok);
 
     std::mt19937_64 rng_;

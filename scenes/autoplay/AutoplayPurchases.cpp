@@ -154,6 +154,14 @@ void AutoplayBot::NoBall() {
     step_ = 0;
 }
 
+bool AutoplayBot::OpenFirst(const std::string& path) {
+    if (Click(path))
+        step_ = 1;
+    else
+        EndTask();
+    return true;
+}
+
 void AutoplayBot::EndTask() {
     if (!tasks_.empty()) tasks_.erase(tasks_.begin());
     step_ = 0;
@@ -180,11 +188,7 @@ bool AutoplayBot::RunTask() {
         case Errand::Speech: {
             if (step_ == 0) {
                 const bool massage = task.errand == Errand::Massage;
-                if (Click(kHub + (massage ? hub_screen::kMassage : hub_screen::kSpeech)))
-                    step_ = 1;
-                else
-                    EndTask();
-                return true;
+                return OpenFirst(kHub + (massage ? hub_screen::kMassage : hub_screen::kSpeech));
             }
             // The message panel gives the answer.
             if (!Visible(kHub + hub_panels_screen::kDialogue)) return true;
@@ -196,11 +200,7 @@ bool AutoplayBot::RunTask() {
         }
         case Errand::Upgrade: {
             if (step_ == 0) {
-                if (Click(kHub + hub_screen::kMarket))
-                    step_ = 1;
-                else
-                    EndTask();
-                return true;
+                return OpenFirst(kHub + hub_screen::kMarket);
             }
             const int row = (task.number - 1) / 3, level = (task.number - 1) % 3;
             if (step_ == 1) {
@@ -228,11 +228,7 @@ bool AutoplayBot::RunTask() {
         case Errand::Team: {
             const int t = task.number;
             if (step_ == 0) {
-                if (Click("MenuCanvas/" + menuscreen::kShop))
-                    step_ = 1;
-                else
-                    EndTask();
-                return true;
+                return OpenFirst("MenuCanvas/" + menuscreen::kShop);
             }
             if (step_ == 1) {
                 step_ = Click(kShop + TeamCell(t) + "/Button") ? 2 : 4;
@@ -252,24 +248,13 @@ bool AutoplayBot::RunTask() {
             return true;
         }
         case Errand::CashAd:
-            if (Click(kHub + hub_screen::kCashAd)) {
-                pendingReward_ = LoadoutSc::kRewardMoney;
-                rewardWait_ = 0;
-            }
+            if (Click(kHub + hub_screen::kCashAd)) AskedFor(LoadoutSc::kRewardMoney);
             EndTask();
             return true;
         case Errand::BallAd:
-            if (step_ == 0) {
-                if (Click(kHub + hub_screen::kBallAd))
-                    step_ = 1;
-                else
-                    EndTask();
-                return true;
-            }
-            if (Click(kHub + hub_panels_screen::kWatch)) {
-                pendingReward_ = gm.hak1 ? LoadoutSc::kRewardBall1 : LoadoutSc::kRewardBall2;
-                rewardWait_ = 0;
-            }
+            if (step_ == 0) return OpenFirst(kHub + hub_screen::kBallAd);
+            if (Click(kHub + hub_panels_screen::kWatch))
+                AskedFor(gm.hak1 ? LoadoutSc::kRewardBall1 : LoadoutSc::kRewardBall2);
             EndTask();
             return true;
         case Errand::None:

@@ -163,6 +163,14 @@ void WireSettings(sk::GameObject& panel, LdSettings& settings) {
     settings.sndOff = &Get<sk::Image>(panel, settingsscreen::kMusicOffLit);
     settings.fxOn = &Get<sk::Image>(panel, settingsscreen::kSoundsOnLit);
     settings.fxOff = &Get<sk::Image>(panel, settingsscreen::kSoundsOffLit);
+    const std::string* levels[][2] = {
+        {&settingsscreen::kQualityLow, &settingsscreen::kQualityLowLit},
+        {&settingsscreen::kQualityMedium, &settingsscreen::kQualityMediumLit},
+        {&settingsscreen::kQualityHigh, &settingsscreen::kQualityHighLit}};
+    for (size_t i = 0; i < std::size(levels); ++i) {
+        settings.qualityB[i] = &Get<sk::Button>(panel, *levels[i][0]);
+        settings.qualityLit[i] = &Get<sk::Image>(panel, *levels[i][1]);
+    }
 }
 
 struct MenuTemplates {

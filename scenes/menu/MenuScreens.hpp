@@ -64,6 +64,12 @@ inline const std::string kSoundsOn = screen.Declare("Card/Sounds/On");
 inline const std::string kSoundsOnLit = screen.Declare("Card/Sounds/On/Lit");
 inline const std::string kSoundsOff = screen.Declare("Card/Sounds/Off");
 inline const std::string kSoundsOffLit = screen.Declare("Card/Sounds/Off/Lit");
+inline const std::string kQualityLow = screen.Declare("Card/Graphics/Low");
+inline const std::string kQualityLowLit = screen.Declare("Card/Graphics/Low/Lit");
+inline const std::string kQualityMedium = screen.Declare("Card/Graphics/Medium");
+inline const std::string kQualityMediumLit = screen.Declare("Card/Graphics/Medium/Lit");
+inline const std::string kQualityHigh = screen.Declare("Card/Graphics/High");
+inline const std::string kQualityHighLit = screen.Declare("Card/Graphics/High/Lit");
 inline const std::string kClose = screen.Declare("Card/Close");
 }  // namespace settingsscreen
 

@@ -61,7 +61,12 @@ TEST(CommandLine, ParsesEveryOptionInBothSpellings) {
          [](const Options& o) {
              EXPECT_FALSE(o.teams);
              EXPECT_FALSE(o.bot);
+             EXPECT_FALSE(o.quality);
          }},
+        {{"--quality", "low"},
+         [](const Options& o) { EXPECT_EQ(o.quality, sk::RenderQuality::Level::Low); }},
+        {{"--quality=medium"},
+         [](const Options& o) { EXPECT_EQ(o.quality, sk::RenderQuality::Level::Medium); }},
     };
     for (const GoodCase& c : cases) {
         const auto r = ParseOptions(c.args);
@@ -95,6 +100,9 @@ TEST(CommandLine, RefusesWhatItDoesNotUnderstandWithAReason) {
         {"--teams", "3", "4x"},
         {"--teams", "4", "4"},  // a team cannot play itself
         {"--bot=1"},
+        {"--quality", "ultra"},
+        {"--quality", "High"},
+        {"--quality"},
         {"--screen-tour", "tour", "--headless"},  // the tour pictures the window
         {"--screen-tour", "tour", "--screenshot", "a.png"},
     };
@@ -108,7 +116,7 @@ TEST(CommandLine, UsageNamesEveryOption) {
     const std::string usage = app::Usage();
     for (const char* name : {"--help", "--headless", "--frames N", "--seed N", "--data-dir DIR",
                              "--window WxH", "--fullscreen", "--screenshot FILE", "--scene N",
-                             "--teams A B", "--bot", "--screen-tour DIR"})
+                             "--teams A B", "--bot", "--quality LEVEL", "--screen-tour DIR"})
         EXPECT_NE(usage.find(name), std::string::npos) << name;
     for (const app::Subcommand& s : app::Subcommands())
         EXPECT_NE(usage.find(std::string(s.usage)), std::string::npos) << s.name;

@@ -270,4 +270,39 @@ TEST(SpotkickProcess, AnUnreadableSaveIsSetAsideAndTheRunGoesOn) {
     EXPECT_EQ(Spotkick("save dump " + (data.Path() / "playerInfo.dat").string()).exitCode, 0);
 }
 
+// The first windowed start times a few frames and keeps the level they give; later starts take
+// the kept level without timing, and a level on the command line is for its run only.
+TEST(SpotkickProcess, TheFirstWindowedStartChoosesAQualityLevelAndKeepsIt) {
+    const TempDirectory dir;
+    const auto file = dir / "preferences.json";
+    const auto kept = [&] {
+        std::ifstream in(file);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    const std::string run = "--scene 0 --frames 130 --data-dir " + dir.Path().string();
+    const std::string offscreen = "SDL_VIDEODRIVER=offscreen LP_NUM_THREADS=2";
+    const std::regex chosen(R"(spotkick: quality (low|medium|high), from [0-9.]+ ms a frame)");
+
+    const ProcessResult first = Spotkick(run, offscreen);
+    if (first.output.find("no OpenGL") != std::string::npos) GTEST_SKIP() << first.output;
+    ASSERT_EQ(first.exitCode, 0) << first.output;
+    std::smatch m;
+    ASSERT_TRUE(std::regex_search(first.output, m, chosen)) << first.output;
+    EXPECT_NE(kept().find("\"quality\": \"" + m[1].str() + "\""), std::string::npos) << kept();
+
+    const ProcessResult second = Spotkick(run, offscreen);
+    ASSERT_EQ(second.exitCode, 0) << second.output;
+    EXPECT_FALSE(std::regex_search(second.output, chosen)) << second.output;
+
+    std::ofstream(file) << R"({"quality": "low"})";
+    const ProcessResult third = Spotkick(run + " --quality high", offscreen);
+    ASSERT_EQ(third.exitCode, 0) << third.output;
+    EXPECT_FALSE(std::regex_search(third.output, chosen)) << third.output;
+    EXPECT_EQ(kept(), R"({"quality": "low"})");
+
+    const ProcessResult bad = Spotkick(run + " --quality ultra", offscreen);
+    EXPECT_EQ(bad.exitCode, 2);
+    EXPECT_NE(bad.output.find("low, medium or high"), std::string::npos) << bad.output;
+}
+
 }  // namespace

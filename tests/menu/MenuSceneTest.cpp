@@ -13,10 +13,13 @@
 #include "platform/core/Random.hpp"
 #include "platform/core/Time.hpp"
 #include "platform/core/World.hpp"
+#include "platform/render/QualitySetting.hpp"
 #include "platform/services/Browser.hpp"
 #include "platform/services/Device.hpp"
+#include "platform/services/Preferences.hpp"
 #include "platform/services/Storage.hpp"
 #include "platform/ui/EventSystem.hpp"
+#include "platform/ui/Image.hpp"
 #include "platform/ui/Slider.hpp"
 #include "platform/ui/UiDriver.hpp"
 #include "scenes/GameContent.hpp"
@@ -228,6 +231,43 @@ TEST_F(MenuSceneTest, TheLinksOpenTheirPagesAndQuitEndsTheRun) {
     EXPECT_FALSE(sk::Device::quitRequested());
     ASSERT_TRUE(Click(Menu(menuscreen::kQuit)));
     EXPECT_TRUE(sk::Device::quitRequested());
+}
+
+// The settings panel's graphics row: the level in force is lit alone, takes effect at once and
+// is kept in the preferences file for the next start.
+TEST_F(MenuSceneTest, TheGraphicsRowSetsTheQualityLevelAndKeepsIt) {
+    using Level = sk::RenderQuality::Level;
+    struct BackToHigh {
+        ~BackToHigh() { sk::RenderQuality::SetCurrent(sk::RenderQuality::For(Level::High)); }
+    } restore;
+    PlayerData record;
+    record.ageGeted = true;
+    WriteSave(record);
+    Launch();
+    Frames(60);  // past the menu's first-second cover
+    ASSERT_TRUE(Click(Menu(menuscreen::kSettings)));
+    const std::string lits[] = {settingsscreen::kQualityLowLit, settingsscreen::kQualityMediumLit,
+                                settingsscreen::kQualityHighLit};
+    const auto lit = [&](int i) {
+        return world->Find(Menu("Settings/" + lits[i]))->GetComponent<sk::Image>()->enabled();
+    };
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(lit(i), i == 2) << lits[i];  // high until chosen
+    struct Step {
+        std::string control;
+        Level level;
+    };
+    const Step steps[] = {{settingsscreen::kQualityLow, Level::Low},
+                          {settingsscreen::kQualityMedium, Level::Medium},
+                          {settingsscreen::kQualityHigh, Level::High}};
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.control);
+        ASSERT_TRUE(Click(Menu("Settings/" + s.control)));
+        EXPECT_EQ(sk::CurrentQualityLevel(), s.level);
+        for (int i = 0; i < 3; ++i) EXPECT_EQ(lit(i), i == static_cast<int>(s.level)) << lits[i];
+        const sk::Preferences kept =
+            sk::Preferences::Load(data / std::string(sk::Preferences::kFileName));
+        EXPECT_EQ(kept.Text(sk::kQualityKey), std::string(sk::QualityLevelName(s.level)));
+    }
 }
 
 }  // namespace
