@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/core/Color.hpp"
 #include "platform/core/Screen.hpp"
 #include "platform/core/World.hpp"
 #include "platform/render/Renderer.hpp"
@@ -30,6 +31,11 @@ inline std::unique_ptr<sk::Texture> CaptureNamedFrame(const std::string& name) {
         EXPECT_TRUE(sk::WritePng(*image, path)) << path;
     }
     return image;
+}
+
+// Brightness of a captured pixel as the eye weighs its channels (Rec. 601).
+inline float Luma(const sk::Color& c) {
+    return 0.299f * c.r + 0.587f * c.g + 0.114f * c.b;
 }
 
 // An offscreen window and the game's renderer for a fixture that draws a world it keeps

@@ -20,10 +20,6 @@ using sk::Color;
 using sk::RenderQuality;
 using sk::Vector3;
 
-float Luma(const Color& c) {
-    return 0.299f * c.r + 0.587f * c.g + 0.114f * c.b;
-}
-
 // A box casting its shadow on the ground, a stand of supporters behind it, a far figure with a
 // coarse mesh, and a thin UI bar along the bottom edge: what each knob changes can be seen.
 class RenderQualityTest : public OffscreenGl {

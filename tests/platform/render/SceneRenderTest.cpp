@@ -22,10 +22,6 @@ namespace {
 using sk::Color;
 using sk::Vector3;
 
-float Luma(const Color& c) {
-    return 0.299f * c.r + 0.587f * c.g + 0.114f * c.b;
-}
-
 class SceneRenderTest : public OffscreenGl {
   protected:
     void BuildScene() {
