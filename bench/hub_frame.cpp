@@ -42,15 +42,20 @@ const std::filesystem::path& DataDir() {
     return dir.Path();
 }
 
-// The hub in the group stage with one ball recharging, so both timers and every label change.
-void BM_HubFrame(benchmark::State& state) {
+// A fresh session in `world`, saving into the benchmark's own directory.
+void StartSession(sk::World& world) {
     GameManager::manager.reset();
     sk::Time::Reset();
     sk::Storage::SetDataDirectory(DataDir());
-    sk::World world;
     world.GetSystem<sk::EventSystem>();
     scenes::RegisterAll(world, Content());
     scenes::CreateSessionState(world, Content());
+}
+
+// The hub in the group stage with one ball recharging, so both timers and every label change.
+void BM_HubFrame(benchmark::State& state) {
+    sk::World world;
+    StartSession(world);
     GameManager& gm = *GameManager::manager;
     gm.currentRound = 3;
     gm.continueTour = true;
@@ -66,13 +71,8 @@ BENCHMARK(BM_HubFrame)->Unit(benchmark::kMicrosecond);
 // Opening the hub: the scene built from its screens, wired, its sounds made, and its first
 // frame; it runs while the loading cover is up, and must not stall the frame that shows it.
 void BM_HubOpen(benchmark::State& state) {
-    GameManager::manager.reset();
-    sk::Time::Reset();
-    sk::Storage::SetDataDirectory(DataDir());
     sk::World world;
-    world.GetSystem<sk::EventSystem>();
-    scenes::RegisterAll(world, Content());
-    scenes::CreateSessionState(world, Content());
+    StartSession(world);
     for (auto _ : state) {
         world.LoadScene(SceneIndex(Scene::CareerHub));
         world.Step(kFrame);

@@ -78,9 +78,7 @@ class StadiumRenderTest : public ::testing::Test, protected StadiumFixture {
   protected:
     void SetUp() override {
         std::string error;
-        window_ = OpenOffscreenWindow(1280, 720, error);
-        if (!window_) GTEST_SKIP() << "no OpenGL context: " << error;
-        renderer_ = std::make_unique<sk::Renderer>();
+        if (!screen_.Open(1280, 720, error)) GTEST_SKIP() << "no OpenGL context: " << error;
         Build(world);
         scenes::BuildGoal(world);
         const auto& records = Content().teams.records;
@@ -99,10 +97,7 @@ class StadiumRenderTest : public ::testing::Test, protected StadiumFixture {
         ball.AddComponent<sk::MeshRenderer>(sk::Mesh::Sphere(0.11f), ballMaterial);
         world.Step(0.02f);
     }
-    void TearDown() override {
-        renderer_.reset();
-        window_.reset();
-    }
+    void TearDown() override { screen_.Close(); }
 
     sk::GameObject& Figure(const std::string& name, const scenes::FigureLook& look,
                            const Vector3& at, float yaw) {
@@ -117,10 +112,7 @@ class StadiumRenderTest : public ::testing::Test, protected StadiumFixture {
     }
 
     std::unique_ptr<sk::Texture> Frame(const std::string& name) {
-        renderer_->Render(world, sk::Screen::width, sk::Screen::height);
-        auto image = CaptureNamedFrame(name);
-        window_->Swap();
-        return image;
+        return screen_.Frame(world, name);
     }
 
     // Where a world point lands in the captured frame through the drawing
@@ -182,8 +174,7 @@ class StadiumRenderTest : public ::testing::Test, protected StadiumFixture {
     }
 
     sk::World world;
-    std::unique_ptr<sk::Window> window_;
-    std::unique_ptr<sk::Renderer> renderer_;
+    OffscreenScreen screen_;
     const TeamsScriptable* home = nullptr;
     const TeamsScriptable* away = nullptr;
     scenes::FigureLook keeperLook;

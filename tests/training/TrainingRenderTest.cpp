@@ -41,23 +41,17 @@ class TrainingRender : public TrainingSceneTest {
   protected:
     void SetUp() override {
         std::string error;
-        window_ = OpenOffscreenWindow(1280, 720, error);
-        if (!window_) GTEST_SKIP() << "no OpenGL context: " << error;
-        renderer_ = std::make_unique<sk::Renderer>();
+        if (!screen_.Open(1280, 720, error)) GTEST_SKIP() << "no OpenGL context: " << error;
         drawn = true;
         OpenTraining(7, true);
     }
     void TearDown() override {
-        renderer_.reset();
-        window_.reset();
+        screen_.Close();
         TrainingSceneTest::TearDown();
     }
 
     std::unique_ptr<sk::Texture> Frame(const std::string& name) {
-        renderer_->Render(*world, sk::Screen::width, sk::Screen::height);
-        auto image = CaptureNamedFrame(name);
-        window_->Swap();
-        return image;
+        return screen_.Frame(*world, name);
     }
     Box ScreenBox(const std::string& path) const {
         const sk::GameObject* o = world->Find(path);
@@ -83,8 +77,7 @@ class TrainingRender : public TrainingSceneTest {
         return n ? sum / n : 0.f;
     }
 
-    std::unique_ptr<sk::Window> window_;
-    std::unique_ptr<sk::Renderer> renderer_;
+    OffscreenScreen screen_;
 };
 
 TEST_F(TrainingRender, ATutorialStepAndATargetBeingHit) {
