@@ -242,6 +242,9 @@ int Application::RunWindowed() {
         ++framesRun_;
 
         if (input.GetKeyDown(sk::KeyCode::F11)) window_->ToggleFullscreen();
+        // A frame that loaded a scene leaves the last picture up one frame longer; a
+        // screenshot of exactly that frame still gets one.
+        if (!world_.frameDrawable() && !(capture && Finished())) continue;
         renderer_->Render(world_, sk::Screen::width, sk::Screen::height);
         if (capture && Finished())
             return SaveScreenshot(options_.screenshot) ? kExitOk : kExitFailure;
