@@ -249,9 +249,11 @@ int Application::RunWindowed() {
         if (capture && Finished())
             return SaveScreenshot(options_.screenshot) ? kExitOk : kExitFailure;
         if (tour) {
-            const ScreenTour::Step step = tour->AfterFrame(world_);
+            std::unique_ptr<sk::Texture> frame =
+                sk::CaptureFrame(sk::Screen::width, sk::Screen::height);
+            const ScreenTour::Step step = tour->AfterFrame(world_, ScreenTour::MostlyBlack(*frame));
             if (!step.write.empty() && !SaveFrame(*kept, step.write)) return kExitFailure;
-            if (step.keep) kept = sk::CaptureFrame(sk::Screen::width, sk::Screen::height);
+            if (step.keep) kept = std::move(frame);
         }
         if (input.GetKeyDown(sk::KeyCode::F12)) {
             char name[64];
