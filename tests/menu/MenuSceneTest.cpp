@@ -208,7 +208,14 @@ TEST_F(MenuSceneTest, ANewTournamentWithAChosenTeamOpensTheHubWithTheStartingMon
     WriteSave(record);
     Launch();
     Frames(60);
+    // The grid's flags are drawn when it first opens, not with the menu.
+    const auto* flag = world->Find("MenuCanvas")
+                           ->Find("TeamChoice/" + TeamCell(9) + "/Button/Flag")
+                           ->GetComponent<sk::Image>();
+    ASSERT_NE(flag, nullptr);
+    EXPECT_TRUE(flag->sprite.empty());
     ASSERT_TRUE(Click(Menu(menuscreen::kNewTournament)));
+    EXPECT_FALSE(flag->sprite.empty());
     // Team 1 comes pre-selected; Serbia (28, level 4) is locked until bought.
     EXPECT_EQ(sk::UiDriver(*world).TextOf(Menu("TeamChoice/" + teamscreen::kName)),
               content().teams.records[1].flagName);
