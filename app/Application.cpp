@@ -32,7 +32,6 @@
 #include "scenes/SceneRegistry.hpp"
 #include "scenes/match/MatchBot.hpp"
 #include "scenes/match/SquadPrefabs.hpp"
-#include "scenes/match/StadiumBuilder.hpp"
 #include "scenes/training/TrainingBot.hpp"
 #include "state/GameManager.hpp"
 #include "state/SaveKeeper.hpp"
@@ -70,14 +69,11 @@ bool Application::Finished() const {
 
 int Application::Run() {
     // The content is read on another thread while the window opens, each a good share of the
-    // time to the first frame; the stadium's textures are begun there as soon as it is read.
+    // time to the first frame.
     std::string error;
-    std::future<std::unique_ptr<scenes::GameContent>> loading =
-        std::async(std::launch::async, [&error] {
-            auto content = scenes::GameContent::Load(sk::AssetDirectory::Assets(), error);
-            if (content) scenes::StartStadiumAssets(*content);
-            return content;
-        });
+    std::future<std::unique_ptr<scenes::GameContent>> loading = std::async(
+        std::launch::async,
+        [&error] { return scenes::GameContent::Load(sk::AssetDirectory::Assets(), error); });
     if (!options_.headless && !OpenWindow()) return kExitFailure;
     content_ = loading.get();
     if (!content_) {
