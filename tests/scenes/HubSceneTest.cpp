@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "career/Achs.hpp"
 #include "career/LoadoutSc.hpp"
@@ -180,25 +181,34 @@ TEST_F(HubSceneTest, AfterAnAbandonedMatchTheNextRoundEndsTheTournament) {
     Frame("hub_eliminated");
 }
 
-// The end of a tournament hides the hub whole: around the panel's card nothing of the hub
-// (the round it would play next, its opponent, its controls) shows through.
-TEST_F(HubSceneTest, TheEndOfTheTournamentCoversTheWholeHub) {
+// A screen that replaces the hub hides it whole: around its own content nothing of the hub
+// (the round it would play next, its opponent, its controls) shows through. The end of the
+// tournament, and a tournament page opened from the hub.
+TEST_F(HubSceneTest, ScreensOverTheHubHideItWhole) {
     struct Case {
         const char* picture;
-        std::string panel;
+        std::string shown;  // what must be up
         std::function<void()> show;
+        std::vector<std::string> behind;  // hub labels its content leaves uncovered
     };
+    const std::vector<std::string> everywhere{hub_screen::kRoundName, hub_screen::kFlagName,
+                                              hub_screen::kMarket, hub_screen::kExit};
     const Case cases[] = {
-        {"hub_eliminated_over_the_hub", hub_panels_screen::kEliminated, [&] { hub->Eliminated(); }},
-        {"hub_champion", hub_panels_screen::kChampion, [&] { hub->champion->SetActive(true); }},
+        {"hub_eliminated_over_the_hub", hub_panels_screen::kEliminated, [&] { hub->Eliminated(); },
+         everywhere},
+        {"hub_champion", hub_panels_screen::kChampion, [&] { hub->champion->SetActive(true); },
+         everywhere},
+        {"hub_view_groups",
+         "Tours/Groups",
+         [&] { hub->OpenToursPage(true); },
+         {hub_screen::kMassageEffect, hub_screen::kSpeechEffect, hub_screen::kExit}},
     };
     for (const Case& c : cases) {
         c.show();
         Frames(2);
-        ASSERT_TRUE(driver->IsVisible("Hub/" + c.panel)) << c.picture;
+        ASSERT_TRUE(driver->IsVisible("Hub/" + c.shown)) << c.picture;
         const auto frame = Frame(c.picture);
-        for (const std::string& behind : {hub_screen::kRoundName, hub_screen::kFlagName,
-                                          hub_screen::kMarket, hub_screen::kExit}) {
+        for (const std::string& behind : c.behind) {
             const auto centre = driver->ScreenCenterOf("Hub/" + behind);
             ASSERT_TRUE(centre) << behind;
             float lo = 1.f, hi = 0.f;
@@ -211,7 +221,7 @@ TEST_F(HubSceneTest, TheEndOfTheTournamentCoversTheWholeHub) {
                 }
             EXPECT_LT(hi - lo, 0.02f) << c.picture << ": " << behind << " shows through";
         }
-        world.Find("Hub/" + c.panel)->SetActive(false);
+        world.Find("Hub/" + c.shown)->SetActive(false);
     }
 }
 
