@@ -12,6 +12,8 @@
 #include "platform/services/Achievements.hpp"
 #include "platform/services/Clock.hpp"
 #include "platform/services/Storage.hpp"
+#include "platform/ui/RectTransform.hpp"
+#include "platform/ui/Text.hpp"
 #include "platform/ui/UiDriver.hpp"
 #include "scenes/GameContent.hpp"
 #include "scenes/hub/HubScene.hpp"
@@ -223,6 +225,36 @@ TEST_F(HubSceneTest, ScreensOverTheHubHideItWhole) {
         }
         world.Find("Hub/" + c.shown)->SetActive(false);
     }
+}
+
+// The notice of a new achievement comes up over whatever the hub shows: it must leave every
+// text of the hub's main screen readable, the card captions at the top included.
+TEST_F(HubSceneTest, TheUnlockNoticeCoversNoTextOfTheHub) {
+    sk::GameObject* notice = world.Find("Hub/" + achievements_screen::kNotice);
+    ASSERT_NE(notice, nullptr);
+    notice->SetActive(true);
+    Frames(1);
+    const sk::Rect at = notice->GetComponent<sk::RectTransform>()->canvasRect();
+    std::vector<const sk::Transform*> cards;
+    for (const char* card : {"TopBar", "Team", "Round", "Care", "Balls", "BottomBar"}) {
+        const sk::GameObject* o = world.Find(std::string("Hub/") + card);
+        ASSERT_NE(o, nullptr) << card;
+        cards.push_back(&o->transform());
+    }
+    int texts = 0;
+    for (const sk::Text* text : world.FindObjectsOfType<sk::Text>()) {
+        const sk::Transform& t = text->gameObject().transform();
+        if (text->text.empty() ||
+            std::none_of(cards.begin(), cards.end(),
+                         [&](const sk::Transform* c) { return t.IsChildOf(*c); }))
+            continue;
+        ++texts;
+        const sk::Rect r = text->rectTransform()->canvasRect();
+        const bool overlap = r.x < at.x + at.width && at.x < r.x + r.width &&
+                             r.y < at.y + at.height && at.y < r.y + r.height;
+        EXPECT_FALSE(overlap) << "covers \"" << text->text << "\"";
+    }
+    EXPECT_GT(texts, 20);
 }
 
 }  // namespace
