@@ -53,11 +53,13 @@ TEST_F(MenuSceneTest, TheStadiumIsBuiltAfterTheFirstFramesAndFadesInThroughTheCo
     Frames(MenuBackdrop::kFramesBeforeStadium - 2);
     EXPECT_EQ(world->Find("Stadium"), nullptr);
     EXPECT_EQ(world->FindObjectOfType<sk::Camera>(), nullptr);
-    EXPECT_EQ(cover->color.a, 1.f);
+    EXPECT_FALSE(cover->enabled()) << "the clear colour is the cover until the stadium is built";
 
     Frames(1);
     ASSERT_NE(world->Find("Stadium"), nullptr);
     EXPECT_NE(world->FindObjectOfType<sk::Camera>(), nullptr);
+    EXPECT_TRUE(cover->enabled());
+    EXPECT_EQ(cover->color.a, 1.f);
     Frames(1);  // its objects started: its first whole frame is still covered
     EXPECT_EQ(cover->color.a, 1.f);
     const auto* looks = world->FindObjectOfType<MatchMaterials>();
