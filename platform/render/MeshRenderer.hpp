@@ -45,6 +45,9 @@ class MeshRenderer : public Component {
     // Off for surfaces no caster can reach: each pixel then skips the
     // shadow-map taps, a large part of what a lit pixel costs.
     bool receiveShadows = true;
+    // Drawn only once its object's position is at least this far from the camera (measured
+    // as SpriteBillboards::drawnWithin is): the far stand-in of what draws nearer in another way.
+    float drawnBeyond = 0.f;
 
     // The first material (null if none).
     const std::shared_ptr<Material>& sharedMaterial() const;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -176,6 +178,41 @@ TEST_F(HubSceneTest, AfterAnAbandonedMatchTheNextRoundEndsTheTournament) {
     EXPECT_TRUE(driver->IsVisible("Hub/" + hub_panels_screen::kEliminated));
     EXPECT_FALSE(gm->continueTour);
     Frame("hub_eliminated");
+}
+
+// The end of a tournament hides the hub whole: around the panel's card nothing of the hub
+// (the round it would play next, its opponent, its controls) shows through.
+TEST_F(HubSceneTest, TheEndOfTheTournamentCoversTheWholeHub) {
+    struct Case {
+        const char* picture;
+        std::string panel;
+        std::function<void()> show;
+    };
+    const Case cases[] = {
+        {"hub_eliminated_over_the_hub", hub_panels_screen::kEliminated, [&] { hub->Eliminated(); }},
+        {"hub_champion", hub_panels_screen::kChampion, [&] { hub->champion->SetActive(true); }},
+    };
+    for (const Case& c : cases) {
+        c.show();
+        Frames(2);
+        ASSERT_TRUE(driver->IsVisible("Hub/" + c.panel)) << c.picture;
+        const auto frame = Frame(c.picture);
+        for (const std::string& behind : {hub_screen::kRoundName, hub_screen::kFlagName,
+                                          hub_screen::kMarket, hub_screen::kExit}) {
+            const auto centre = driver->ScreenCenterOf("Hub/" + behind);
+            ASSERT_TRUE(centre) << behind;
+            float lo = 1.f, hi = 0.f;
+            for (int dx = -60; dx <= 60; ++dx)
+                for (int dy = -8; dy <= 8; ++dy) {
+                    const float l = Luma(frame->GetPixel(static_cast<int>(centre->x) + dx,
+                                                         static_cast<int>(centre->y) + dy));
+                    lo = std::min(lo, l);
+                    hi = std::max(hi, l);
+                }
+            EXPECT_LT(hi - lo, 0.02f) << c.picture << ": " << behind << " shows through";
+        }
+        world.Find("Hub/" + c.panel)->SetActive(false);
+    }
 }
 
 }  // namespace
