@@ -667,7 +667,6 @@ void SceneRenderer::DrawParticles(const RenderSystem& system, const Camera& came
 
 void SceneRenderer::Render(const RenderSystem& system, int width, int height, float time,
                            const RenderQuality& quality, GLuint target, PanelCover* cover) {
-    EnsureResources();
     ++frame_;
     stats_ = {};
     const Camera* camera = system.ActiveCamera();
@@ -678,6 +677,8 @@ void SceneRenderer::Render(const RenderSystem& system, int width, int height, fl
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         return;
     }
+    // Only once there is a scene to draw: a screen of panels alone compiles none of it.
+    EnsureResources();
     const Matrix4 viewProj = camera->viewProjectionMatrix();
     SunParams sun = Sun(system.MainLight());
     if (quality.shadowMapSize <= 0) sun.shadows = false;
