@@ -242,13 +242,18 @@ int Application::RunWindowed() {
         ++framesRun_;
 
         if (input.GetKeyDown(sk::KeyCode::F11)) window_->ToggleFullscreen();
+        // A frame that loaded a scene leaves the last picture up one frame longer; a
+        // screenshot of exactly that frame still gets one.
+        if (!world_.frameDrawable() && !(capture && Finished())) continue;
         renderer_->Render(world_, sk::Screen::width, sk::Screen::height);
         if (capture && Finished())
             return SaveScreenshot(options_.screenshot) ? kExitOk : kExitFailure;
         if (tour) {
-            const ScreenTour::Step step = tour->AfterFrame(world_);
+            std::unique_ptr<sk::Texture> frame =
+                sk::CaptureFrame(sk::Screen::width, sk::Screen::height);
+            const ScreenTour::Step step = tour->AfterFrame(world_, ScreenTour::MostlyBlack(*frame));
             if (!step.write.empty() && !SaveFrame(*kept, step.write)) return kExitFailure;
-            if (step.keep) kept = sk::CaptureFrame(sk::Screen::width, sk::Screen::height);
+            if (step.keep) kept = std::move(frame);
         }
         if (input.GetKeyDown(sk::KeyCode::F12)) {
             char name[64];

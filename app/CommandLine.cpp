@@ -194,7 +194,10 @@ std::string Usage() {
         left.resize(std::max<size_t>(left.size() + 2, 22), ' ');
         text += left + std::string(o.help) + "\n";
     }
-    text += "\nkeys: F11 full screen, F12 screenshot into the data directory\n";
+    text +=
+        "\nkeys: Esc closes the panel on top or goes back, and pauses a match (again: resumes)\n"
+        "      F1 shows a match's controls; Left, Down, Right or 1, 2, 3 choose the keeper's side\n"
+        "      F11 full screen, F12 screenshot into the data directory\n";
     text +=
         "exit status: 0 done, 1 could not run, 2 bad command line, 3 a save failed (--bot, "
         "--autoplay)\n";

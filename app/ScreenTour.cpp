@@ -1,9 +1,12 @@
 #include "app/ScreenTour.hpp"
 
+#include <cstdint>
 #include <cstdio>
+#include <vector>
 
 #include "platform/core/GameObject.hpp"
 #include "platform/core/World.hpp"
+#include "platform/render/Texture.hpp"
 #include "platform/ui/Canvas.hpp"
 
 namespace app {
@@ -27,16 +30,32 @@ std::filesystem::path ScreenTour::Close() {
     return dir_ / name;
 }
 
-ScreenTour::Step ScreenTour::AfterFrame(const sk::World& world) {
+bool ScreenTour::MostlyBlack(const sk::Texture& frame) {
+    constexpr uint8_t kBlack = 10;      // of 255, every channel
+    constexpr double kShare = 0.9;      // of the pixels looked at
+    constexpr size_t kStride = 4 * 31;  // every 31st pixel: a prime, so no column repeats
+    const std::vector<uint8_t>& px = frame.pixels();
+    if (frame.format() != sk::Texture::Format::Rgba8 || px.empty()) return false;
+    size_t looked = 0, black = 0;
+    for (size_t i = 0; i + 2 < px.size(); i += kStride) {
+        ++looked;
+        black += px[i] < kBlack && px[i + 1] < kBlack && px[i + 2] < kBlack;
+    }
+    return black >= kShare * static_cast<double>(looked);
+}
+
+ScreenTour::Step ScreenTour::AfterFrame(const sk::World& world, bool black) {
     Step step;
     std::string kind = KindOf(world);
     if (kind != showing_) {
         step.write = Close();
         showing_ = std::move(kind);
         frames_ = 0;
+        keptSeen_ = false;
     }
     ++frames_;
-    step.keep = !pictured_.contains(showing_);
+    step.keep = !pictured_.contains(showing_) && !(black && keptSeen_);
+    keptSeen_ = keptSeen_ || (step.keep && !black);
     return step;
 }
 

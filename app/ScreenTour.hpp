@@ -5,15 +5,18 @@
 #include <string>
 
 namespace sk {
+class Texture;
 class World;
-}
+}  // namespace sk
 
 namespace app {
 
 // Pictures of every kind of screen a windowed run passes (`--screen-tour DIR`), for looking
 // at the whole game as a player meets it. A screen's kind is the scene and the panels shown
 // on its canvases. Each kind is pictured once, by the last frame it showed (its fades and
-// slides are over by then), and only when it stayed up for a few frames.
+// slides are over by then), and only when it stayed up for a few frames. A match's views
+// often end in a fade through black: a black frame is pictured only when its kind showed
+// nothing else.
 class ScreenTour {
   public:
     // A kind shown for fewer frames is passed over as a transition. Low, since the bots move on
@@ -26,13 +29,17 @@ class ScreenTour {
     // its active children: what tells one screen from another.
     static std::string KindOf(const sk::World& world);
 
-    // What to do with a frame just drawn: keep a copy of it (it may be its kind's last), and
-    // first write the copy kept of the frame before to `write` when that frame ended its kind.
+    // Nearly every pixel black, whatever text lies on it (a fade with its subtitles).
+    static bool MostlyBlack(const sk::Texture& frame);
+
+    // What to do with a frame just drawn (`black`: MostlyBlack of it): keep a copy of it (it
+    // may be its kind's last), and first write the copy kept of the frame before to `write`
+    // when that frame ended its kind.
     struct Step {
         std::filesystem::path write;
         bool keep = false;
     };
-    Step AfterFrame(const sk::World& world);
+    Step AfterFrame(const sk::World& world, bool black);
     // At the end of the run: where the copy kept of the last frame goes, if anywhere.
     std::filesystem::path Finish();
 
@@ -43,6 +50,7 @@ class ScreenTour {
     std::set<std::string> pictured_;
     std::string showing_;  // the kind on screen, and for how many frames
     int frames_ = 0;
+    bool keptSeen_ = false;  // a frame of this kind that was not black is kept
 };
 
 }  // namespace app

@@ -18,6 +18,7 @@ ClipSlot ClipWorks::Add(std::function<sk::AudioClipPtr()> make) {
 }
 
 void ClipWorks::Start() {
+    if (launcher_.joinable()) return;
     launcher_ = std::thread([this] {
         const auto jobs = static_cast<unsigned>(jobs_.size());
         const unsigned threads = std::clamp(

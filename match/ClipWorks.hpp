@@ -32,6 +32,7 @@ class ClipWorks {
 
     // Before Start only.
     ClipSlot Add(std::function<sk::AudioClipPtr()> make);
+    // Once; later calls do nothing.
     void Start();
 
   private:

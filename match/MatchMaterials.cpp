@@ -5,8 +5,10 @@
 #include "platform/render/MeshRenderer.hpp"
 
 void MatchMaterials::Start() {
-    selectedMat = sk::Random::Int(0, kPitchLooks - 1);
-    selectBall = sk::Random::Int(0, kBallDesigns - 1);
+    if (pickAtRandom) {
+        selectedMat = sk::Random::Int(0, kPitchLooks - 1);
+        selectBall = sk::Random::Int(0, kBallDesigns - 1);
+    }
     if (ballMat && ballTexture) ballMat->mainTexture = ballTexture(selectBall);
     if (pitchTexture && grassMats[selectedMat])
         grassMats[selectedMat]->mainTexture = pitchTexture(selectedMat);

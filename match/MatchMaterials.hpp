@@ -22,6 +22,9 @@ class MatchMaterials : public sk::Behaviour {
 
     std::int32_t selectedMat = 0;
     std::int32_t selectBall = 0;
+    // False keeps the look and design as set (a stadium shown behind a menu, in the look
+    // made ahead of it).
+    bool pickAtRandom = true;
     // Look k gives grassGroup1 element k and grassGroup2 element k + kPitchLooks.
     std::array<std::shared_ptr<sk::Material>, 2 * kPitchLooks> grassMats;
     // The texture of pitch look k for grassMats[k], made when first asked

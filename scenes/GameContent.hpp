@@ -15,6 +15,7 @@
 namespace scenes {
 
 struct StadiumAssets;
+struct StadiumAssetsInMaking;
 
 // The data assets that live for the whole run and that every scene refers to:
 // the 36 team records and their list, the tournament state, the screens, and the templates
@@ -38,8 +39,9 @@ class GameContent {
     // The rating prompt the match director shows after a match.
     sk::Prefab rateUs;
     // The stadium's textures, shared by the match and the menu's backdrop (see
-    // SharedStadiumAssets).
+    // SharedStadiumAssets), and those still being made (see StartStadiumAssets).
     std::shared_ptr<const StadiumAssets> stadiumAssets;
+    std::shared_ptr<StadiumAssetsInMaking> stadiumInMaking;
     // Extra templates owned here for the run (squads, figures), added by the
     // content that builds them.
     std::vector<std::unique_ptr<sk::Prefab>> prefabs;

@@ -36,16 +36,20 @@ const std::string kNoState;
 
 // The state-time moment in (from, to] at which a transition's exit time is
 // met; past the exit time of a one-shot (or of exitTime >= 1) the transition
-// may go as soon as its conditions hold.
+// may go as soon as its conditions hold. A looping state's first exit time
+// passed while it faded in (`fadedIn`: nothing was looked at before `from`)
+// is due at once; otherwise a long frame ending the fade would cost a whole pass.
 std::optional<double> ExitPoint(const AnimatorState& s, const AnimatorStateTransition& t,
-                                double from, double to) {
+                                double from, double to, bool fadedIn) {
     const double length = s.Length();
     if (!s.Loops() || t.exitTime >= 1.f) {
         const double at = t.exitTime * length;
         if (to < at) return std::nullopt;
         return at > from ? at : to;
     }
-    double at = std::floor(from / length) * length + std::max(t.exitTime, 0.f) * length;
+    const double first = std::max(t.exitTime, 0.f) * length;
+    if (fadedIn && first > 0.0 && first <= from) return from;
+    double at = std::floor(from / length) * length + first;
     if (at <= from) at += length;
     if (at > to) return std::nullopt;
     return at;
@@ -325,7 +329,7 @@ void Animator::Update(float deltaTime) {
     }
 }
 
-Animator::Choice Animator::ChooseTransition(int layer, double from, double to) const {
+Animator::Choice Animator::ChooseTransition(int layer, double from, double to, bool fadedIn) const {
     const AnimatorControllerLayer& l = controller_->layer(layer);
     const int current = layers_[layer].state;
     const AnimatorState& s = l.states[current];
@@ -333,7 +337,7 @@ Animator::Choice Animator::ChooseTransition(int layer, double from, double to) c
     auto when = [&](const AnimatorStateTransition& t) -> std::optional<double> {
         if (t.destination < 0 || t.destination >= stateCount || !Holds(t)) return std::nullopt;
         if (!t.hasExitTime) return to;
-        return ExitPoint(s, t, from, to);
+        return ExitPoint(s, t, from, to, fadedIn);
     };
     for (const auto& t : l.anyStateTransitions) {
         if (t.destination == current && !t.canTransitionToSelf) continue;
@@ -357,6 +361,7 @@ bool Animator::StepLayer(int layer, double dt) {
         p.state = target;
         p.time = p.playNormalizedTime * l.states[target].Length();
         p.fresh = true;
+        p.fadedIn = false;
         p.next = -1;
         p.entered = false;
         if (wasEntered && (!Exit(layer, leaving) || (fading >= 0 && !Exit(layer, fading))))
@@ -378,6 +383,7 @@ bool Animator::StepLayer(int layer, double dt) {
                 p.state = p.next;
                 p.time = p.nextTime;
                 p.fresh = p.nextFresh;
+                p.fadedIn = true;
                 p.next = -1;
                 if (!Exit(layer, leaving)) return false;
             }
@@ -386,8 +392,10 @@ bool Animator::StepLayer(int layer, double dt) {
         const float speed = std::max(l.states[p.state].speed, 0.f);
         const double from = p.time;
         const double to = from + remaining * speed;
-        const Choice c =
-            hop < kMaxTransitionsPerUpdate ? ChooseTransition(layer, from, to) : Choice{};
+        const Choice c = hop < kMaxTransitionsPerUpdate
+                             ? ChooseTransition(layer, from, to, p.fadedIn)
+                             : Choice{};
+        p.fadedIn = false;
         const double until = c.transition ? c.at : to;
         if (!FireEvents(layer, p.state, from, until, p.fresh)) return false;
         p.time = until;

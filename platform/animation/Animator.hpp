@@ -109,6 +109,8 @@ class Animator : public Component {
         int next = -1;      // cross-fading toward this state
         double nextTime = 0.0;
         bool nextFresh = true;
+        // The state has just faded in: its time so far went by with no transition looked at.
+        bool fadedIn = false;
         float fadeElapsed = 0.f;
         float fadeDuration = 0.f;
         bool entered = false;  // OnStateEnter of `state` ran
@@ -132,7 +134,7 @@ class Animator : public Component {
     const ParameterValue* Parameter(std::string_view name, AnimatorParameterType type) const;
     bool Holds(const AnimatorCondition& c) const;
     bool Holds(const AnimatorStateTransition& t) const;
-    Choice ChooseTransition(int layer, double from, double to) const;
+    Choice ChooseTransition(int layer, double from, double to, bool fadedIn) const;
     void ConsumeTriggers(const AnimatorStateTransition& t);
     void ResetPlayback();
     void MakeBehaviours();

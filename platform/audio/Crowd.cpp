@@ -23,14 +23,19 @@ void ScaleToRms(Synth::Stereo& s, float rms) {
     Synth::Gain(s.right, rms / now);
 }
 
-// A curve sampled at the audio rate, long enough for the slowest voice, and
-// read at any time with its last value held.
+// A curve read at the audio rate's sample times (as Synth::Curve samples it),
+// for `seconds`, with its last value held. Worked out at each read: a table
+// at the audio rate would take megabytes per curve for a long shout.
 struct Sampled {
-    Signal values;
-    Sampled(const Synth::Points& points, float seconds) : values(Synth::Curve(seconds, points)) {}
+    const Synth::Points& points;
+    size_t frames;
+    Sampled(const Synth::Points& points, float seconds)
+        : points(points), frames(std::max<size_t>(Synth::Frames(seconds), 1)) {}
     float operator()(float t) const {
-        if (t <= 0.f) return values.front();
-        return values[std::min(static_cast<size_t>(t * Synth::kRate), values.size() - 1)];
+        return At(t <= 0.f ? 0 : static_cast<size_t>(t * Synth::kRate));
+    }
+    float At(size_t frame) const {
+        return Synth::At(points, Synth::Seconds(std::min(frame, frames - 1)));
     }
 };
 
@@ -76,8 +81,9 @@ void AddVoice(Synth& syn, const Crowd::Shout& sh, bool high, const Sampled& pitc
 // Parallel formant filters along the shout's vowel path; `scale` sizes the
 // vocal tract (shorter tracts, higher formants). With `wandering` the vowel
 // also moves at random, as in talk.
-Signal Formants(Synth& syn, const Signal& source, const Crowd::Shout& sh, const Signal& path,
-                float scale, bool wandering, float q) {
+// Filters `source` in place and returns it.
+Signal Formants(Synth& syn, Signal source, const Crowd::Shout& sh, const Sampled& path, float scale,
+                bool wandering, float q) {
     constexpr size_t kBlock = 16;  // coefficients move every 0.36 ms
     const float rate = 1.f + 2.5f * sh.babble;
     Synth::Walk wanderA(syn, rate, -1.f, 1.f, static_cast<float>(Synth::kRate) / kBlock);
@@ -85,9 +91,9 @@ Signal Formants(Synth& syn, const Signal& source, const Crowd::Shout& sh, const 
     const float moveA = wandering ? 0.03f + 0.35f * sh.babble : 0.f;
     const float moveB = wandering ? 0.03f + 0.3f * sh.babble : 0.f;
     Synth::Biquad b1, b2, b3;
-    Signal out(source.size());
+    Signal& out = source;  // each sample is read before it is written
     for (size_t start = 0; start < source.size(); start += kBlock) {
-        const float m = path[std::min(start, path.size() - 1)];
+        const float m = path.At(start);
         const float wa = wanderA.Next(), wb = wanderB.Next();
         b1.Set(Filter::BandPass,
                scale * (sh.from.f1 + (sh.to.f1 - sh.from.f1) * m) * (1.f + moveA * wa), q);
@@ -110,7 +116,7 @@ Synth::Stereo Crowd::Voices(Synth& syn, const Shout& sh) {
     const size_t n = Synth::Frames(sh.seconds);
     const float slowest = sh.seconds / std::max(1.f - sh.lengthSpread, 0.1f) + 0.1f;
     const Sampled pitch(sh.pitch, slowest), loudness(sh.loudness, slowest);
-    const Signal path = Synth::Curve(sh.seconds, sh.vowelPath);
+    const Sampled path(sh.vowelPath, sh.seconds);
 
     Synth::Stereo voiced{Signal(n, 0.f), Signal(n, 0.f)};
     const int groups = std::max(1, (sh.voices + kPerGroup - 1) / kPerGroup);
@@ -120,7 +126,7 @@ Synth::Stereo Crowd::Voices(Synth& syn, const Shout& sh) {
         Signal source(n, 0.f);
         const int members = std::clamp(sh.voices - g * kPerGroup, 1, kPerGroup);
         for (int v = 0; v < members; ++v) AddVoice(syn, sh, high, pitch, loudness, source);
-        Synth::MixPanned(voiced, Formants(syn, source, sh, path, scale, true, 6.f),
+        Synth::MixPanned(voiced, Formants(syn, std::move(source), sh, path, scale, true, 6.f),
                          syn.Uniform(-0.85f, 0.85f));
     }
 
@@ -128,9 +134,9 @@ Synth::Stereo Crowd::Voices(Synth& syn, const Shout& sh) {
     Synth::Stereo bed;
     for (Signal* side : {&bed.left, &bed.right}) {
         Signal noise = syn.PinkNoise(sh.seconds);
-        const Signal swell = syn.SmoothRandom(sh.seconds, 2.f, 0.65f, 1.f);
-        for (size_t i = 0; i < n; ++i) noise[i] *= swell[i] * loudness(Synth::Seconds(i));
-        *side = Formants(syn, noise, sh, path, 1.05f, false, 1.8f);
+        Synth::Walk swell(syn, 2.f, 0.65f, 1.f);  // as SmoothRandom, one value a sample
+        for (size_t i = 0; i < n; ++i) noise[i] *= swell.Next() * loudness(Synth::Seconds(i));
+        *side = Formants(syn, std::move(noise), sh, path, 1.05f, false, 1.8f);
     }
 
     const float roar = std::clamp(sh.roar, 0.f, 1.f);

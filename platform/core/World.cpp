@@ -370,6 +370,7 @@ void World::Step(float realDeltaSeconds) {
     Time::unscaledTime += real;
     Time::time += Time::deltaTime;
     ++Time::frameCount;
+    loadedSceneThisFrame_ = false;
 
     // Systems are walked by index: a hook's callbacks (a click listener, a
     // trigger, an animation event) may create the first component of a new
@@ -422,6 +423,7 @@ void World::ProcessEndOfFrame() {
             if (GameObject* o = r.get()) DestroyNow(*o);
         store_.Compact();
         activeScene_ = number;
+        loadedSceneThisFrame_ = true;
         if (auto it = scenes_.find(number); it != scenes_.end()) {
             BeginBuild();
             it->second(*this);

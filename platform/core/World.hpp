@@ -107,8 +107,12 @@ class World {
     //   8. LateUpdate (camera rig)
     //   9. end of frame: destroys, then a requested scene load
     //  10. systems' OnFrameEnd (audio mixing); rendering is the caller's, after Step
+    // A frame that loaded a scene is not to be drawn: the new scene's objects
+    // have woken but neither started nor updated, so its picture would be a
+    // half-made scene. The next frame runs them all and draws it complete.
     void Step(float realDeltaSeconds);
     int frameCount() const;
+    bool frameDrawable() const { return !loadedSceneThisFrame_; }
 
     // Routines and delayed calls (Behaviour forwards here).
     RoutineId StartRoutine(Behaviour& owner, Routine routine);
@@ -164,6 +168,7 @@ class World {
     std::map<int, SceneBuilder> scenes_;
     std::optional<int> pendingScene_;
     int activeScene_ = -1;
+    bool loadedSceneThisFrame_ = false;
     double fixedAccumulator_ = 0.0;
     std::vector<std::unique_ptr<EngineSystem>> systems_;
     std::map<std::type_index, size_t> systemIndex_;

@@ -51,10 +51,15 @@ std::shared_ptr<Font> Font::Load(const std::string& path, std::string* error) {
     return font;
 }
 
-const Font::Atlas& Font::AtlasFor(int pixelHeight) {
+const Font::Atlas& Font::AtlasFor(int pixelHeight, std::span<const uint32_t> text) {
     pixelHeight = std::clamp(pixelHeight, 4, 256);
     ++useClock_;
+    // Beyond printable ASCII (the most of the game's text) the rest of the set is drawn too.
+    const bool wide = std::any_of(text.begin(), text.end(), [](uint32_t c) { return c > 126; });
     if (auto it = atlases_.find(pixelHeight); it != atlases_.end()) {
+        it->second.lastUse = useClock_;
+        if (!wide || it->second.full) return it->second;
+        it->second = MakeAtlas(pixelHeight, true);
         it->second.lastUse = useClock_;
         return it->second;
     }
@@ -66,15 +71,21 @@ const Font::Atlas& Font::AtlasFor(int pixelHeight) {
             if (it->second.lastUse < oldest->second.lastUse) oldest = it;
         atlases_.erase(oldest);
     }
+    Atlas& atlas = atlases_.emplace(pixelHeight, MakeAtlas(pixelHeight, wide)).first->second;
+    atlas.lastUse = useClock_;
+    return atlas;
+}
 
+Font::Atlas Font::MakeAtlas(int pixelHeight, bool full) const {
     const float size = static_cast<float>(pixelHeight);
-    std::vector<stbtt_packedchar> ascii(126 - 32 + 1), latin(383 - 160 + 1),
-        extra(std::size(kExtraCodepoints));
+    std::vector<stbtt_packedchar> ascii(126 - 32 + 1), latin(full ? 383 - 160 + 1 : 0),
+        extra(full ? std::size(kExtraCodepoints) : 0);
     std::vector<int> extraCodes(std::begin(kExtraCodepoints), std::end(kExtraCodepoints));
     stbtt_pack_range ranges[3] = {};
     ranges[0] = {size, 32, nullptr, static_cast<int>(ascii.size()), ascii.data(), 0, 0};
     ranges[1] = {size, 160, nullptr, static_cast<int>(latin.size()), latin.data(), 0, 0};
     ranges[2] = {size, 0, extraCodes.data(), static_cast<int>(extra.size()), extra.data(), 0, 0};
+    const int rangeCount = full ? 3 : 1;
 
     // The smallest square atlas the glyphs fit in, found by packing their boxes alone:
     // they are drawn once, into the side that holds them all.
@@ -89,17 +100,19 @@ const Font::Atlas& Font::AtlasFor(int pixelHeight) {
         if (!stbtt_PackBegin(&pack, coverage.data(), side, side, 0, 1, nullptr)) break;
         for (auto* chars : {&ascii, &latin, &extra})
             for (stbtt_packedchar& c : *chars) c.x0 = c.y0 = c.x1 = c.y1 = 0;
-        const int n = stbtt_PackFontRangesGatherRects(&pack, &face_->info, ranges, 3, rects.data());
+        const int n =
+            stbtt_PackFontRangesGatherRects(&pack, &face_->info, ranges, rangeCount, rects.data());
         stbtt_PackFontRangesPackRects(&pack, rects.data(), n);
         const bool all = std::all_of(rects.begin(), rects.begin() + n,
                                      [](const stbrp_rect& r) { return r.was_packed != 0; });
         if (all || side >= kMaxAtlasSide)
-            stbtt_PackFontRangesRenderIntoRects(&pack, &face_->info, ranges, 3, rects.data());
+            stbtt_PackFontRangesRenderIntoRects(&pack, &face_->info, ranges, rangeCount,
+                                                rects.data());
         stbtt_PackEnd(&pack);
         if (all || side >= kMaxAtlasSide) break;
     }
     Atlas atlas;
-    atlas.lastUse = useClock_;
+    atlas.full = full;
     // The texture's row 0 is the bottom; the packer's row 0 is the top.
     std::vector<uint8_t> alpha(coverage.size());
     for (int y = 0; y < side; ++y)
@@ -130,7 +143,7 @@ const Font::Atlas& Font::AtlasFor(int pixelHeight) {
     atlas.ascent = ascent * scale;
     atlas.descent = descent * scale;
     atlas.lineGap = lineGap * scale;
-    return atlases_.emplace(pixelHeight, std::move(atlas)).first->second;
+    return atlas;
 }
 
 float Font::Kerning(uint32_t left, uint32_t right, int pixelHeight) const {

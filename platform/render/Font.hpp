@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -16,6 +17,10 @@ namespace sk {
 // A TrueType face (the DejaVu fonts) with glyph atlases baked on demand, one
 // per pixel size, so text is sharp at every window size. CPU only: the atlas
 // is an ordinary Texture (white, coverage in alpha) that the renderer uploads.
+// An atlas holds printable ASCII until a text of its size needs more: it is
+// then drawn again with the Latin letters of every team name and the game's
+// punctuation (a quarter of the glyphs at first, as the first screen waits
+// for its atlases).
 class Font {
   public:
     struct Glyph {
@@ -30,6 +35,7 @@ class Font {
         float ascent = 0.f, descent = 0.f, lineGap = 0.f;  // pixels; descent negative
         float lineHeight() const { return ascent - descent + lineGap; }
         uint64_t lastUse = 0;
+        bool full = false;  // beyond ASCII
     };
 
     // Null when the file cannot be read or is not a TrueType font the rasterizer can use
@@ -37,9 +43,10 @@ class Font {
     static std::shared_ptr<Font> Load(const std::string& path, std::string* error = nullptr);
     ~Font();
 
-    // Ascent minus descent equals `pixelHeight` (whole pixels, 4 to 256).
-    // Valid until an atlas of another size is asked for.
-    const Atlas& AtlasFor(int pixelHeight);
+    // Ascent minus descent equals `pixelHeight` (whole pixels, 4 to 256), with the glyphs of
+    // `text` where the font has them. Valid until an atlas of another size is asked for; its
+    // glyphs and texture change when a later text needs more of them.
+    const Atlas& AtlasFor(int pixelHeight, std::span<const uint32_t> text = {});
     // Extra advance between two letters at this size (usually negative or 0).
     float Kerning(uint32_t left, uint32_t right, int pixelHeight) const;
 
@@ -52,6 +59,7 @@ class Font {
   private:
     struct Face;
     Font() = default;
+    Atlas MakeAtlas(int pixelHeight, bool full) const;
 
     static constexpr size_t kMaxAtlases = 16;
 

@@ -49,6 +49,9 @@ class MeshRenderer : public Component {
     // take no shadow taps; the shadows are laid over it afterwards, only where
     // a caster's shadow may fall (a small part of the ground in every view).
     bool flatGround = false;
+    // Drawn only once its object's position is at least this far from the camera (measured
+    // as SpriteBillboards::drawnWithin is): the far stand-in of what draws nearer in another way.
+    float drawnBeyond = 0.f;
 
     // The first material (null if none).
     const std::shared_ptr<Material>& sharedMaterial() const;

@@ -177,56 +177,81 @@ PanelHit NearestPanel(const BallPanels& p, const Vector3& d) {
 }
 }  // namespace
 
-std::shared_ptr<Texture> MakePitchTexture(const PitchLook& look) {
+struct PitchPainting::Layout {
+    PitchLook look;
+    int w, h;
+    MarkingPainter markings;
+    std::shared_ptr<Texture> texture;
+};
+
+PitchPainting::PitchPainting(const PitchLook& look) {
     const int w = std::max(16, static_cast<int>(kPitchWidth * look.pixelsPerMetre));
     const int h = std::max(16, static_cast<int>(kPitchLength * look.pixelsPerMetre));
-    auto tex = std::make_shared<Texture>(w, h);
-    tex->name = "pitch";
-    tex->wrap = Texture::Wrap::Clamp;
-    std::vector<uint8_t>& px = tex->MutablePixels();
+    layout_.reset(new Layout{look, w, h, MarkingPainter(w, h, look.pixelsPerMetre, look.lineMetres),
+                             std::make_shared<Texture>(w, h)});
+    layout_->texture->name = "pitch";
+    layout_->texture->wrap = Texture::Wrap::Clamp;
+    PaintMarkings(layout_->markings);
+}
+
+PitchPainting::~PitchPainting() = default;
+
+int PitchPainting::rows() const {
+    return layout_->h;
+}
+
+std::shared_ptr<Texture> PitchPainting::texture() const {
+    return layout_->texture;
+}
+
+void PitchPainting::PaintRows(int from, int to) {
+    const PitchLook& look = layout_->look;
+    const int w = layout_->w;
+    uint8_t* px = layout_->texture->MutablePixels().data();
     const float band = std::max(look.bandMetres, 0.5f);
     const float pixel = 1.f / look.pixelsPerMetre;
-    MarkingPainter markings(w, h, look.pixelsPerMetre, look.lineMetres);
-    PaintMarkings(markings);
+    for (int j = std::max(from, 0); j < std::min(to, layout_->h); ++j)
+        for (int i = 0; i < w; ++i) {
+            const float x = (i + 0.5f) * pixel, z = (j + 0.5f) * pixel;
+            bool lightBand = false;
+            switch (look.mowing) {
+                case PitchLook::Mowing::Stripes:
+                    lightBand = static_cast<int>(z / band) % 2 == 0;
+                    break;
+                case PitchLook::Mowing::Checks:
+                    lightBand = (static_cast<int>(z / band) + static_cast<int>(x / band)) % 2 == 0;
+                    break;
+                case PitchLook::Mowing::Rings:
+                    lightBand =
+                        static_cast<int>(
+                            std::hypot(x - kPitchWidth * 0.5f, z - kPitchLength * 0.5f) / band) %
+                            2 ==
+                        0;
+                    break;
+            }
+            Color c = lightBand ? look.light : look.dark;
+            const float grain = 0.92f + 0.16f * ValueNoise(x * 3.f, z * 3.f, 1 << 20, look.seed);
+            c = {c.r * grain, c.g * grain, c.b * grain, 1.f};
+            c = LerpColor(c, look.line, layout_->markings.At(i, j));
+            const auto bytes = ColorToBytes(c);
+            std::copy(bytes.begin(), bytes.end(), &px[(static_cast<size_t>(j) * w + i) * 4]);
+        }
+}
+
+std::shared_ptr<Texture> MakePitchTexture(const PitchLook& look) {
+    PitchPainting painting(look);
+    const int h = painting.rows();
     // Rows are independent: shared out among a few threads, as the first frame of a stadium
     // scene waits for the texture (a tenth of a second on one thread).
-    const auto paintRows = [&](int from, int to) {
-        for (int j = from; j < to; ++j)
-            for (int i = 0; i < w; ++i) {
-                const float x = (i + 0.5f) * pixel, z = (j + 0.5f) * pixel;
-                bool lightBand = false;
-                switch (look.mowing) {
-                    case PitchLook::Mowing::Stripes:
-                        lightBand = static_cast<int>(z / band) % 2 == 0;
-                        break;
-                    case PitchLook::Mowing::Checks:
-                        lightBand =
-                            (static_cast<int>(z / band) + static_cast<int>(x / band)) % 2 == 0;
-                        break;
-                    case PitchLook::Mowing::Rings:
-                        lightBand = static_cast<int>(std::hypot(x - kPitchWidth * 0.5f,
-                                                                z - kPitchLength * 0.5f) /
-                                                     band) %
-                                        2 ==
-                                    0;
-                        break;
-                }
-                Color c = lightBand ? look.light : look.dark;
-                const float grain =
-                    0.92f + 0.16f * ValueNoise(x * 3.f, z * 3.f, 1 << 20, look.seed);
-                c = {c.r * grain, c.g * grain, c.b * grain, 1.f};
-                c = LerpColor(c, look.line, markings.At(i, j));
-                const auto bytes = ColorToBytes(c);
-                std::copy(bytes.begin(), bytes.end(), &px[(static_cast<size_t>(j) * w + i) * 4]);
-            }
-    };
     const int threads = static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 4u));
     std::vector<std::thread> helpers;
     for (int t = 1; t < threads; ++t)
-        helpers.emplace_back(paintRows, h * t / threads, h * (t + 1) / threads);
-    paintRows(0, h / threads);
+        helpers.emplace_back([&painting, from = h * t / threads, to = h * (t + 1) / threads] {
+            painting.PaintRows(from, to);
+        });
+    painting.PaintRows(0, h / threads);
     for (std::thread& helper : helpers) helper.join();
-    return tex;
+    return painting.texture();
 }
 
 std::shared_ptr<Texture> MakeBallTexture(int design, int size) {

@@ -25,6 +25,24 @@ struct PitchLook {
 };
 std::shared_ptr<Texture> MakePitchTexture(const PitchLook& look = {});
 
+// The same texture painted a band of rows at a time, so that work done ahead of a scene can
+// share it out in short pieces: bands that do not overlap may be painted on several threads at
+// once, and the texture is complete once every row has been.
+class PitchPainting {
+  public:
+    explicit PitchPainting(const PitchLook& look);
+    ~PitchPainting();
+    PitchPainting(const PitchPainting&) = delete;
+    PitchPainting& operator=(const PitchPainting&) = delete;
+    int rows() const;
+    void PaintRows(int from, int to);  // [from, to), clamped to the texture
+    std::shared_ptr<Texture> texture() const;
+
+  private:
+    struct Layout;
+    std::unique_ptr<Layout> layout_;
+};
+
 // Ball designs 0..3 for a sphere with MeshBuilder's UVs (u around y, v from
 // the bottom pole): 0 black pentagons on white, 1 red and blue swirls,
 // 2 gold panels on white, 3 orange winter ball with dark seams.

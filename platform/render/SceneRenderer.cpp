@@ -216,6 +216,7 @@ void SceneRenderer::Collect(const RenderSystem& system, const Camera& camera,
     // How much nearer this lens makes things look than a 60-degree one.
     const float lensScale =
         std::tan(glm::radians(camera.fieldOfView) * 0.5f) / std::tan(glm::radians(30.f));
+    seenPerMetre_ = lensScale / lodDistanceScale;
     for (const MeshRenderer* r : system.meshRenderers()) {
         if (!r->mesh || r->mesh->indices().empty()) continue;
         const GameObject& obj = r->gameObject();
@@ -253,10 +254,14 @@ void SceneRenderer::Collect(const RenderSystem& system, const Camera& camera,
             center = Vector3(model * Vector4(b.center(), 1.f));
             radius = glm::length(b.extents()) * MaxScale(model);
         }
+        // Measured from the object, as the billboards that stand in nearer measure it.
+        if (r->drawnBeyond > 0.f &&
+            glm::length(obj.transform().position() - eye) * seenPerMetre_ < r->drawnBeyond)
+            continue;
         const bool visible = SphereVisible(planes, center, radius);
         const Vector3 d = center - eye;
         // The farthest level reached draws; the coarsest that matches casts.
-        const float seen = glm::length(d) * lensScale / lodDistanceScale;
+        const float seen = glm::length(d) * seenPerMetre_;
         const Mesh* shown = &mesh;
         const Mesh* low = nullptr;
         for (const MeshRenderer::DetailLevel& level : r->coarserMeshes) {
@@ -649,13 +654,18 @@ void SceneRenderer::SetBillboardFrame(ShaderProgram& p, const Matrix4& viewProj,
     p.Set("uTime", time);
 }
 
+bool SceneRenderer::Within(const SpriteBillboards& set, const Vector3& eye) const {
+    return set.size() > 0 &&
+           glm::length(set.transform().position() - eye) * seenPerMetre_ < set.drawnWithin;
+}
+
 float SceneRenderer::PrepareBillboards(const RenderSystem& system, const Camera& camera,
                                        const Matrix4& viewProj, float crowdDetail) {
     float nearest = std::numeric_limits<float>::infinity();
     const auto planes = FrustumPlanes(viewProj);
     const Vector3 eye = camera.transform().position();
     for (const SpriteBillboards* b : system.billboards()) {
-        if (b->size() == 0) continue;
+        if (!Within(*b, eye)) continue;
         if (!(camera.cullingMask & (1u << (b->gameObject().layer & 31)))) continue;
         const uint64_t key =
             (static_cast<uint64_t>(b->handleIndex()) << 32) | b->handleGeneration();
@@ -698,7 +708,7 @@ void SceneRenderer::DrawBillboards(const RenderSystem& system, const Camera& cam
     const auto planes = FrustumPlanes(viewProj);
     ShaderProgram* current = nullptr;
     for (const SpriteBillboards* b : system.billboards()) {
-        if (b->size() == 0) continue;
+        if (!Within(*b, eye.position())) continue;
         if (!(camera.cullingMask & (1u << (b->gameObject().layer & 31)))) continue;
         // Uploaded by PrepareBillboards this frame.
         const uint64_t key =
@@ -779,7 +789,6 @@ void SceneRenderer::DrawParticles(const RenderSystem& system, const Camera& came
 
 void SceneRenderer::Render(const RenderSystem& system, int width, int height, float time,
                            const RenderQuality& quality, GLuint target) {
-    EnsureResources();
     ++frame_;
     stats_ = {};
     const Camera* camera = system.ActiveCamera();
@@ -790,6 +799,8 @@ void SceneRenderer::Render(const RenderSystem& system, int width, int height, fl
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         return;
     }
+    // Only once there is a scene to draw: a screen of panels alone compiles none of it.
+    EnsureResources();
     const Matrix4 viewProj = camera->viewProjectionMatrix();
     SunParams sun = Sun(system.MainLight());
     if (quality.shadowMapSize <= 0) sun.shadows = false;

@@ -131,6 +131,8 @@ class SceneRenderer {
     // The blocks of one set in view, nearest first, into visibleBlocks_.
     void FindVisibleBlocks(const InstanceBuffer& buf, const Matrix4& model,
                            const std::array<Vector4, 6>& planes, const Vector3& eye);
+    // Whether the camera at `eye` is near enough to draw the set at all.
+    bool Within(const SpriteBillboards& set, const Vector3& eye) const;
     // Draws the sets PrepareBillboards uploaded this frame.
     void DrawBillboards(const RenderSystem& system, const Camera& camera, const Matrix4& viewProj,
                         const SunParams& sun, float time);
@@ -171,6 +173,9 @@ class SceneRenderer {
     std::vector<GpuBillboard> instanceData_;
     std::vector<VisibleBlock> visibleBlocks_;
     std::vector<SpriteBillboards::Instance> thinned_;
+    // This frame's metres seen through a 60-degree lens, at the quality's detail scale, per
+    // metre from the camera: what drawnWithin and drawnBeyond compare with.
+    float seenPerMetre_ = 1.f;
 };
 
 }  // namespace sk

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -31,6 +32,11 @@ class SpriteBillboards : public Component {
     float alphaCutoff = 0.5f;  // cut-out edges: no sorting needed
     float bobHeight = 0.f;     // metres of a jump
     float bobFrequency = 1.f;  // jumps per second (scaled time)
+    // Drawn only while its object's position is nearer the camera than this, metres as seen
+    // through a 60-degree lens and scaled like the meshes' detail levels: beyond it a
+    // MeshRenderer on the same object with this as its drawnBeyond stands in (a painting of
+    // the crowd, shaded once a pixel where thousands of small cut-out quads cost far more).
+    float drawnWithin = std::numeric_limits<float>::infinity();
 
     void OnEnable() override;
     void OnDisable() override;

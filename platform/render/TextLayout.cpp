@@ -101,8 +101,8 @@ std::vector<uint32_t> DecodeUtf8(std::string_view s) {
 
 Vector2 LayoutText(Font& font, std::string_view utf8, int pixelHeight, const Rect& box,
                    TextAnchor alignment, bool wrap, std::vector<GlyphQuad>& out) {
-    const Font::Atlas& atlas = font.AtlasFor(pixelHeight);
     const std::vector<uint32_t> text = DecodeUtf8(utf8);
+    const Font::Atlas& atlas = font.AtlasFor(pixelHeight, text);
     const std::vector<Line> lines = BreakLines(font, atlas, text, pixelHeight, box.width, wrap);
 
     const int a = static_cast<int>(alignment);

@@ -1,5 +1,6 @@
 #include "platform/render/UiRenderer.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <cstdio>
@@ -8,6 +9,7 @@
 #include "platform/render/Font.hpp"
 #include "platform/render/GpuCache.hpp"
 #include "platform/render/ShaderProgram.hpp"
+#include "platform/render/Texture.hpp"
 #include "platform/render/TextureLibrary.hpp"
 #include "platform/ui/Canvas.hpp"
 #include "platform/ui/CanvasScaler.hpp"
@@ -38,6 +40,11 @@ out vec4 fragColor;
 uniform sampler2D uTexture;
 void main() { fragColor = texture(uTexture, vUv) * vColor; }
 )";
+constexpr const char* kPlainFragment = R"(#version 330 core
+in vec4 vColor;
+out vec4 fragColor;
+void main() { fragColor = vColor; }
+)";
 
 Vector2 Rotate(const Vector2& p, const Vector2& pivot, float c, float s) {
     const Vector2 d = p - pivot;
@@ -53,8 +60,9 @@ UiRenderer::~UiRenderer() {
 }
 
 void UiRenderer::EnsureResources() {
-    if (program_) return;
-    program_ = std::make_unique<ShaderProgram>("ui", kUiVertex, kUiFragment);
+    if (textured_) return;
+    textured_ = std::make_unique<ShaderProgram>("ui", kUiVertex, kUiFragment);
+    plain_ = std::make_unique<ShaderProgram>("ui_plain", kUiVertex, kPlainFragment);
     glGenVertexArrays(1, &vao_);
     glGenBuffers(1, &vbo_);
     glBindVertexArray(vao_);
@@ -91,12 +99,26 @@ Font* UiRenderer::FontFor(bool bold) {
     return bold && bold_ ? bold_.get() : regular_.get();
 }
 
-void UiRenderer::Push(GLuint texture, const UiVertex* v, size_t count) {
-    if (count == 0) return;
-    if (batches_.empty() || batches_.back().texture != texture)
-        batches_.push_back({texture, static_cast<GLint>(vertices_.size()), 0});
-    vertices_.insert(vertices_.end(), v, v + count);
-    batches_.back().count += static_cast<GLsizei>(count);
+bool UiRenderer::PlainWhite(const Texture& texture, Vector2 uvMin, Vector2 uvMax) {
+    // Texels whose centres lie within half a texel of the region: what linear filtering reads.
+    const int w = texture.width(), h = texture.height();
+    const int x0 = std::clamp(static_cast<int>(std::floor(uvMin.x * w - 0.5f)), 0, w - 1);
+    const int x1 = std::clamp(static_cast<int>(std::ceil(uvMax.x * w - 0.5f)), 0, w - 1);
+    const int y0 = std::clamp(static_cast<int>(std::floor(uvMin.y * h - 0.5f)), 0, h - 1);
+    const int y1 = std::clamp(static_cast<int>(std::ceil(uvMax.y * h - 0.5f)), 0, h - 1);
+    const PlainKey key{texture.id(), texture.version(), x0, x1, y0, y1};
+    if (const auto found = plainWhite_.find(key); found != plainWhite_.end()) return found->second;
+    if (plainWhite_.size() > 4096) plainWhite_.clear();  // textures redrawn again and again
+    const int bpp = texture.bytesPerPixel();
+    const std::vector<uint8_t>& px = texture.pixels();
+    bool white = true;
+    for (int y = y0; y <= y1 && white; ++y)
+        for (int x = x0; x <= x1 && white; ++x) {
+            const uint8_t* p = &px[(static_cast<size_t>(y) * w + x) * bpp];
+            for (int c = 0; c < bpp; ++c) white = white && p[c] == 255;
+        }
+    plainWhite_.emplace(key, white);
+    return white;
 }
 
 void UiRenderer::AddImage(const Image& image, const CanvasScaler& scaler,
@@ -106,7 +128,22 @@ void UiRenderer::AddImage(const Image& image, const CanvasScaler& scaler,
     for (UiVertex& v : scratch_) v.position = scaler.CanvasToScreen(v.position);
     const Texture* tex =
         library && !image.sprite.empty() ? library->Resolve(image.sprite) : nullptr;
-    Push(tex ? cache_.Get(*tex) : cache_.White(), scratch_.data(), scratch_.size());
+    if (!tex) {
+        batcher_.Add(0, scratch_.data(), scratch_.size());
+        return;
+    }
+    // The triangles of one image never overlap each other, so they may go to two draws.
+    plainPart_.clear();
+    texturedPart_.clear();
+    for (size_t i = 0; i + 3 <= scratch_.size(); i += 3) {
+        const UiVertex* t = &scratch_[i];
+        const Vector2 lo = glm::min(glm::min(t[0].uv, t[1].uv), t[2].uv);
+        const Vector2 hi = glm::max(glm::max(t[0].uv, t[1].uv), t[2].uv);
+        std::vector<UiVertex>& part = PlainWhite(*tex, lo, hi) ? plainPart_ : texturedPart_;
+        part.insert(part.end(), t, t + 3);
+    }
+    batcher_.Add(cache_.Get(*tex), texturedPart_.data(), texturedPart_.size());
+    batcher_.Add(0, plainPart_.data(), plainPart_.size());
 }
 
 void UiRenderer::AddGlyphs(const Vector2& offset, const Color& color, float rotationDeg,
@@ -121,7 +158,7 @@ void UiRenderer::AddGlyphs(const Vector2& offset, const Color& color, float rota
         const UiVertex e{Rotate({lo.x, hi.y}, pivot, c, s), {q.uvMin.x, q.uvMax.y}, color};
         scratch_.insert(scratch_.end(), {a, b, d, a, d, e});
     }
-    Push(fontTexture_, scratch_.data(), scratch_.size());
+    batcher_.Add(fontTexture_, scratch_.data(), scratch_.size());
 }
 
 void UiRenderer::AddText(const Text& text, const CanvasScaler& scaler) {
@@ -164,8 +201,7 @@ void UiRenderer::Render(World& world, int width, int height) {
     const EventSystem* events = world.FindSystem<EventSystem>();
     if (!events) return;
     const TextureLibrary* library = world.FindSystem<TextureLibrary>();
-    vertices_.clear();
-    batches_.clear();
+    batcher_.Clear();
     for (const Canvas* canvas : events->canvases()) {
         const CanvasScaler scaler = canvas->scaler();
         for (const Graphic* g : canvas->CollectGraphics()) {
@@ -175,6 +211,8 @@ void UiRenderer::Render(World& world, int width, int height) {
                 AddText(*text, scaler);
         }
     }
+    const std::vector<UiBatcher::Batch>& batches = batcher_.Finish(vertices_);
+    drawCalls_ = static_cast<int>(batches.size());
     if (vertices_.empty()) return;
 
     EnsureResources();
@@ -183,17 +221,26 @@ void UiRenderer::Render(World& world, int width, int height) {
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    program_->Use();
-    program_->Set("uScreen", Vector2(static_cast<float>(width), static_cast<float>(height)));
-    program_->Set("uTexture", 0);
+    const Vector2 screen(static_cast<float>(width), static_cast<float>(height));
+    textured_->Use();
+    textured_->Set("uScreen", screen);
+    textured_->Set("uTexture", 0);
+    plain_->Use();
+    plain_->Set("uScreen", screen);
+    const ShaderProgram* current = plain_.get();
     glBindVertexArray(vao_);
     glBindBuffer(GL_ARRAY_BUFFER, vbo_);
     glBufferData(GL_ARRAY_BUFFER, vertices_.size() * sizeof(UiVertex), vertices_.data(),
                  GL_STREAM_DRAW);
     glActiveTexture(GL_TEXTURE0);
-    for (const Batch& b : batches_) {
-        glBindTexture(GL_TEXTURE_2D, b.texture);
-        glDrawArrays(GL_TRIANGLES, b.first, b.count);
+    for (const UiBatcher::Batch& b : batches) {
+        ShaderProgram* program = b.texture ? textured_.get() : plain_.get();
+        if (program != current) {
+            program->Use();
+            current = program;
+        }
+        if (b.texture) glBindTexture(GL_TEXTURE_2D, b.texture);
+        glDrawArrays(GL_TRIANGLES, static_cast<GLint>(b.first), static_cast<GLsizei>(b.count));
     }
     glBindVertexArray(0);
     glDisable(GL_BLEND);

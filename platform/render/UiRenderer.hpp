@@ -2,10 +2,14 @@
 
 #include <epoxy/gl.h>
 
+#include <cstdint>
+#include <map>
 #include <memory>
+#include <tuple>
 #include <vector>
 
 #include "platform/render/TextLayout.hpp"
+#include "platform/render/UiBatcher.hpp"
 #include "platform/ui/UiMesh.hpp"
 
 namespace sk {
@@ -16,6 +20,7 @@ class GpuCache;
 class Image;
 class ShaderProgram;
 class Text;
+class Texture;
 class TextureLibrary;
 class World;
 
@@ -23,8 +28,11 @@ class World;
 // in sortingOrder, each graphic in hierarchy order, mapped to the window by
 // the canvas scaler's letterbox fit. Images come from the UI's own meshes
 // (fill, slices, aspect); text is laid out here with the DejaVu fonts, with
-// its shadow or outline drawn first. One vertex upload per frame, one draw
-// per run of graphics that share a texture.
+// its shadow or outline drawn first. One vertex upload per frame; graphics that
+// share a texture are drawn together where nothing between them overlaps
+// (UiBatcher). Parts of a sprite that are plain white (a sliced panel's
+// middle) and untextured images are drawn without reading a texture: on the
+// software renderer that is most of a pixel's cost.
 class UiRenderer {
   public:
     explicit UiRenderer(GpuCache& cache);
@@ -33,33 +41,32 @@ class UiRenderer {
     UiRenderer& operator=(const UiRenderer&) = delete;
 
     void Render(World& world, int width, int height);
-    int drawCalls() const { return static_cast<int>(batches_.size()); }
+    int drawCalls() const { return drawCalls_; }
 
   private:
-    struct Batch {
-        GLuint texture;
-        GLint first;
-        GLsizei count;
-    };
     void EnsureResources();
     void AddImage(const Image& image, const CanvasScaler& scaler, const TextureLibrary* library);
     void AddText(const Text& text, const CanvasScaler& scaler);
     void AddGlyphs(const Vector2& offset, const Color& color, float rotationDeg,
                    const Vector2& pivot);
-    // Appends vertices already in pixels, starting a new batch when the texture changes.
-    void Push(GLuint texture, const UiVertex* v, size_t count);
+    // Whether every texel a triangle with these texture coordinates can read (linear
+    // filtering included) is opaque white, remembered per texture version and region.
+    bool PlainWhite(const Texture& texture, Vector2 uvMin, Vector2 uvMax);
     Font* FontFor(bool bold);
 
     GpuCache& cache_;
-    std::unique_ptr<ShaderProgram> program_;
+    std::unique_ptr<ShaderProgram> textured_, plain_;
     GLuint vao_ = 0, vbo_ = 0;
     std::shared_ptr<Font> regular_, bold_;
     bool fontsTried_ = false;
     GLuint fontTexture_ = 0;  // atlas of the text being added
     // Kept between frames so drawing allocates nothing once warmed up.
-    std::vector<UiVertex> vertices_, scratch_;
-    std::vector<Batch> batches_;
+    std::vector<UiVertex> vertices_, scratch_, plainPart_, texturedPart_;
+    UiBatcher batcher_;
+    int drawCalls_ = 0;
     std::vector<GlyphQuad> glyphs_;
+    using PlainKey = std::tuple<uint64_t, uint64_t, int, int, int, int>;  // id, version, texels
+    std::map<PlainKey, bool> plainWhite_;
 };
 
 }  // namespace sk

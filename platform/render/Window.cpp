@@ -1,6 +1,7 @@
 #include "platform/render/Window.hpp"
 
 #include <SDL.h>
+#include <epoxy/gl.h>
 
 #include <string_view>
 
@@ -47,6 +48,7 @@ std::unique_ptr<Window> Window::Create(const WindowOptions& options, std::string
     // Fails under some X servers (Xvfb): the frame rate is then simply not tied to the display.
     SDL_GL_SetSwapInterval(1);
     w->fullscreen_ = options.fullscreen;
+    w->inMemory_ = invisible;
     w->UpdateScreenSize();
     return w;
 }
@@ -58,6 +60,7 @@ Window::~Window() {
 }
 
 void Window::Swap() {
+    if (inMemory_) glFinish();
     SDL_GL_SwapWindow(window_);
 }
 

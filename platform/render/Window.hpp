@@ -28,6 +28,9 @@ class Window {
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
 
+    // Shows the frame. Drawn into memory (SDL's offscreen and dummy drivers) it first waits
+    // for the frame's pixels, as a real window's swap does: otherwise the software renderer
+    // queues frame after frame, each holding its binned triangles (some 50 MB in a match).
     void Swap();
     void SetFullscreen(bool on);
     void ToggleFullscreen() { SetFullscreen(!fullscreen_); }
@@ -45,6 +48,7 @@ class Window {
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;
     bool fullscreen_ = false;
+    bool inMemory_ = false;  // no display: the swap shows nothing and waits for nothing
     int drawableWidth_ = 0;
     int drawableHeight_ = 0;
 };

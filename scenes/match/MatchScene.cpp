@@ -84,7 +84,6 @@ struct MatchTemplates {
     const sk::Prefab* ball = nullptr;
     const sk::Prefab* redTrail = nullptr;
     const sk::Prefab* emptyTrail = nullptr;
-    std::shared_ptr<const StadiumAssets> stadium;
 };
 
 // The director's object: MatchScript, the aiming control and every mark the
@@ -123,7 +122,7 @@ MatchScript& BuildDirector(sk::World& world, GameContent& content, const MatchTe
 }
 
 void BuildMatch(sk::World& world, GameContent& content, const MatchTemplates& t) {
-    BuildStadium(world, content, *t.stadium, BallMaterialOf(*t.ball));
+    BuildStadium(world, content, *SharedStadiumAssets(content), BallMaterialOf(*t.ball));
     BuildPitchGround(world);
     const GoalObjects goal = BuildGoal(world);
     const MatchCameraObjects cameras = BuildMatchCameras(world);
@@ -151,7 +150,8 @@ sk::World::SceneBuilder MatchSceneBuilder(GameContent& content) {
     t.ball = &content.AddPrefab(MakeBallPrefab());
     t.redTrail = &content.AddPrefab(MakeRedTrailPrefab());
     t.emptyTrail = &content.AddPrefab(MakeEmptyTrailPrefab());
-    t.stadium = SharedStadiumAssets(content);
+    // Drawn while the menu shows, in the background.
+    StartStadiumAssets(content);
     return [&content, t](sk::World& world) { BuildMatch(world, content, t); };
 }
 

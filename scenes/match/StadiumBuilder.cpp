@@ -1,16 +1,19 @@
 #include "scenes/match/StadiumBuilder.hpp"
 
+#include <mutex>
 #include <string>
 #include <utility>
 
 #include "match/MatchMaterials.hpp"
 #include "match/TribunManager.hpp"
+#include "platform/core/SharedWork.hpp"
 #include "platform/core/World.hpp"
 #include "platform/render/FlagPattern.hpp"
 #include "platform/render/Light.hpp"
 #include "platform/render/Material.hpp"
 #include "platform/render/MeshBuilder.hpp"
 #include "platform/render/MeshRenderer.hpp"
+#include "platform/render/ProceduralTextures.hpp"
 #include "scenes/GameContent.hpp"
 #include "scenes/match/FacingQuad.hpp"
 #include "scenes/match/GoalBuilder.hpp"
@@ -112,54 +115,131 @@ const std::shared_ptr<sk::Texture>& TexturesOnUse::Get(int index) {
     return t;
 }
 
-StadiumAssets MakeStadiumAssets(GameContent& content) {
-    StadiumAssets a;
-    for (int k = 0; k < kPitchLookCount; ++k) a.surround[k] = MakeSurroundTexture(k);
-    a.pitch = std::make_shared<TexturesOnUse>(kPitchLookCount, [](int look) {
-        auto t = sk::MakePitchTexture(PitchLookFor(look));
-        // See below.
-        t->anisotropic = false;
-        t->trilinear = false;
-        return t;
-    });
+void TexturesOnUse::Keep(int index, std::shared_ptr<sk::Texture> made) {
+    made_.at(static_cast<size_t>(index)) = std::move(made);
+}
+
+namespace {
+
+// The software renderer pays for anisotropic filtering on every pixel it
+// shades; the pitch stays readable with plain mipmaps at broadcast angles.
+// Nor is blending two mipmap levels worth its second set of texel reads on
+// the grass, the crowd, the boards and the flags, the most of the picture.
+void Cheap(sk::Texture& t) {
+    t.anisotropic = false;
+    t.trilinear = false;
+}
+
+std::shared_ptr<sk::Texture> CheapPitch(int look) {
+    auto t = sk::MakePitchTexture(PitchLookFor(look));
+    Cheap(*t);
+    return t;
+}
+
+// The pitch look is painted in this many bands of rows, each about 5 ms of work.
+constexpr int kPitchJobs = 36;
+
+}  // namespace
+
+// The textures in the making: each job fills its own field, read only once the work is finished.
+struct StadiumAssetsInMaking {
+    StadiumAssets assets;
+    std::once_flag pitchLaidOut;
+    std::unique_ptr<sk::PitchPainting> pitch;  // look kLookMadeAhead
+    sk::SharedWork work;                       // last: cancelled and joined first
+
+    sk::PitchPainting& Pitch() {
+        std::call_once(pitchLaidOut, [this] {
+            pitch = std::make_unique<sk::PitchPainting>(PitchLookFor(kLookMadeAhead));
+        });
+        return *pitch;
+    }
+};
+
+namespace {
+
+// Adds the flag templates to `content` and lists the textures' jobs, not started.
+std::shared_ptr<StadiumAssetsInMaking> BeginStadiumAssets(GameContent& content) {
+    auto making = std::make_shared<StadiumAssetsInMaking>();
+    StadiumAssets& a = making->assets;
+    a.pitch = std::make_shared<TexturesOnUse>(kPitchLookCount, CheapPitch);
     a.balls = std::make_shared<TexturesOnUse>(
         sk::kBallDesigns, [](int design) { return sk::MakeBallTexture(design); });
     a.flags = std::make_shared<TexturesOnUse>(
         content.teams.records.size(), [&records = content.teams.records](int team) {
             auto t = records[static_cast<size_t>(team)].flagImage.MakeTexture();
-            // See below.
-            t->anisotropic = false;
-            t->trilinear = false;
+            Cheap(*t);
             return t;
         });
-    sk::FlagPattern neutral;
-    neutral.kind = sk::FlagPattern::Kind::VStripes;
-    neutral.colors = {{0.12f, 0.2f, 0.45f, 1.f}, Color::White(), {0.12f, 0.2f, 0.45f, 1.f}};
-    a.neutralFlag = neutral.MakeTexture();
-    a.supporters = MakeSupporterAtlas();
-    a.adBoards = MakeAdBoardAtlas();
-    a.screenKick = MakeLetteredPanel("PENALTY", {0.04f, 0.1f, 0.3f, 1.f}, Color::White(), 512, 200);
-    a.screenIdle = MakeLetteredPanel("SPOTKICK", {0.05f, 0.05f, 0.07f, 1.f},
-                                     {0.3f, 0.95f, 0.45f, 1.f}, 512, 200);
-    // The software renderer pays for anisotropic filtering on every pixel it
-    // shades; the pitch stays readable with plain mipmaps at broadcast angles.
-    // Nor is blending two mipmap levels worth its second set of texel reads on
-    // the grass, the crowd, the boards and the flags, the most of the picture.
-    auto cheap = [](sk::Texture& t) {
-        t.anisotropic = false;
-        t.trilinear = false;
-    };
-    for (auto& t : a.surround) cheap(*t);
-    for (auto* t : {&a.neutralFlag, &a.supporters, &a.adBoards, &a.screenKick, &a.screenIdle})
-        cheap(**t);
     for (sk::Prefab& flag : MakeFlagTemplates())
         a.flagTemplates.push_back(&content.AddPrefab(std::move(flag)));
-    return a;
+
+    sk::SharedWork& work = making->work;
+    for (int k = 0; k < kPitchLookCount; ++k)
+        work.Add([&a, k] {
+            a.surround[k] = MakeSurroundTexture(k);
+            Cheap(*a.surround[k]);
+        });
+    work.Add([&a] {
+        sk::FlagPattern neutral;
+        neutral.kind = sk::FlagPattern::Kind::VStripes;
+        neutral.colors = {{0.12f, 0.2f, 0.45f, 1.f}, Color::White(), {0.12f, 0.2f, 0.45f, 1.f}};
+        a.neutralFlag = neutral.MakeTexture();
+        Cheap(*a.neutralFlag);
+    });
+    work.Add([&a] {
+        a.supporters = MakeSupporterAtlas();
+        Cheap(*a.supporters);
+    });
+    work.Add([&a] {
+        a.adBoards = MakeAdBoardAtlas();
+        Cheap(*a.adBoards);
+    });
+    work.Add([&a] {
+        a.screenKick =
+            MakeLetteredPanel("PENALTY", {0.04f, 0.1f, 0.3f, 1.f}, Color::White(), 512, 200);
+        Cheap(*a.screenKick);
+    });
+    work.Add([&a] {
+        a.screenIdle = MakeLetteredPanel("SPOTKICK", {0.05f, 0.05f, 0.07f, 1.f},
+                                         {0.3f, 0.95f, 0.45f, 1.f}, 512, 200);
+        Cheap(*a.screenIdle);
+    });
+    for (int band = 0; band < kPitchJobs; ++band)
+        work.Add([m = making.get(), band] {
+            sk::PitchPainting& pitch = m->Pitch();
+            const int rows = pitch.rows();
+            pitch.PaintRows(rows * band / kPitchJobs, rows * (band + 1) / kPitchJobs);
+        });
+    return making;
+}
+
+StadiumAssets FinishStadiumAssets(StadiumAssetsInMaking& making) {
+    making.work.Finish();
+    auto pitch = making.Pitch().texture();
+    Cheap(*pitch);
+    making.assets.pitch->Keep(kLookMadeAhead, std::move(pitch));
+    return std::move(making.assets);
+}
+
+}  // namespace
+
+StadiumAssets MakeStadiumAssets(GameContent& content) {
+    return FinishStadiumAssets(*BeginStadiumAssets(content));
+}
+
+void StartStadiumAssets(GameContent& content) {
+    if (content.stadiumAssets || content.stadiumInMaking) return;
+    content.stadiumInMaking = BeginStadiumAssets(content);
+    content.stadiumInMaking->work.Start();
 }
 
 std::shared_ptr<const StadiumAssets> SharedStadiumAssets(GameContent& content) {
-    if (!content.stadiumAssets)
-        content.stadiumAssets = std::make_shared<const StadiumAssets>(MakeStadiumAssets(content));
+    if (content.stadiumAssets) return content.stadiumAssets;
+    content.stadiumAssets = std::make_shared<const StadiumAssets>(
+        content.stadiumInMaking ? FinishStadiumAssets(*content.stadiumInMaking)
+                                : MakeStadiumAssets(content));
+    content.stadiumInMaking.reset();
     return content.stadiumAssets;
 }
 

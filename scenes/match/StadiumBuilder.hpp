@@ -28,6 +28,8 @@ class TexturesOnUse {
     TexturesOnUse(size_t count, std::function<std::shared_ptr<sk::Texture>(int)> make)
         : made_(count), make_(std::move(make)) {}
     const std::shared_ptr<sk::Texture>& Get(int index);
+    // One made ahead of its first use.
+    void Keep(int index, std::shared_ptr<sk::Texture> made);
     size_t size() const { return made_.size(); }
 
   private:
@@ -37,7 +39,7 @@ class TexturesOnUse {
 
 // What the stadium is made of that lasts the run: the textures (pitch looks,
 // ball designs, team flags, supporters, boards) and the flag templates. Made
-// once, when the match scene is registered; each match builds fresh
+// once for the run (see StartStadiumAssets); each match builds fresh
 // materials over them, so nothing one match picks is seen by the next.
 struct StadiumAssets {
     std::shared_ptr<TexturesOnUse> pitch;
@@ -51,11 +53,18 @@ struct StadiumAssets {
     std::vector<const sk::Prefab*> flagTemplates;  // small, medium, large; kept in the content
 };
 
-// Adds the flag templates to `content` (which must outlive every world that
-// uses them) and draws the textures.
+// The pitch look painted with the other textures, ahead of its first use (the one the menu's
+// stadium shows); a match draws its own look and paints it when the match is built.
+inline constexpr int kLookMadeAhead = 0;
+
+// Adds the flag templates to `content` (which must outlive every world that uses them) and
+// draws the textures, on the calling thread and a background one.
 StadiumAssets MakeStadiumAssets(GameContent& content);
-// The run's one set, made on first use and kept in `content`: the match and the
-// menu's backdrop share it.
+// The same, started on a background thread for the run's one set (see sk::SharedWork), so
+// that the game's first frames need not wait for it. Nothing when it is started already.
+void StartStadiumAssets(GameContent& content);
+// The run's one set, kept in `content`: the match and the menu's backdrop share it. What is
+// not made yet is made on the calling thread before it returns.
 std::shared_ptr<const StadiumAssets> SharedStadiumAssets(GameContent& content);
 
 struct StadiumObjects {

@@ -10,6 +10,8 @@
 #include "platform/render/MeshBuilder.hpp"
 #include "platform/render/MeshRenderer.hpp"
 #include "platform/render/SpriteBillboards.hpp"
+#include "platform/render/Texture.hpp"
+#include "scenes/match/CrowdCards.hpp"
 #include "scenes/match/FacingQuad.hpp"
 #include "scenes/match/StadiumMaterials.hpp"
 #include "scenes/match/StadiumTextures.hpp"
@@ -30,7 +32,8 @@ constexpr Color kRoofUnder{0.26f, 0.27f, 0.3f, 1.f};
 constexpr Color kRoofEdge{0.88f, 0.89f, 0.9f, 1.f};
 constexpr Color kRoofTop{0.6f, 0.62f, 0.65f, 1.f};
 
-constexpr int kArcSteps = 8;  // segments per rounded corner
+constexpr int kArcSteps = 8;        // segments per rounded corner
+constexpr float kSeatBack = 0.32f;  // m from a row's front edge to where its supporters stand
 
 // The inner edge of one stand half, (x, z) with the outward normal at each
 // point, starting behind the goal on the centre line and running round to
@@ -250,12 +253,22 @@ std::shared_ptr<sk::Mesh> StairMesh(const Contour& c, const std::vector<float>& 
     return mesh;
 }
 
+// A supporter where the builder placed it: its row of the tier and its inner-edge arc length.
+struct Placed {
+    sk::SpriteBillboards::Instance s;
+    int row = 0;
+    float arc = 0.f;
+};
+
 // One supporter on every seat of the tier outside the aisles.
-void FillTier(sk::SpriteBillboards& crowd, const Contour& c, const std::vector<float>& aisles,
-              const std::vector<Row>& rows, const std::vector<Color>& colors, std::mt19937& rng) {
+std::vector<Placed> FillTier(const Contour& c, const std::vector<float>& aisles,
+                             const std::vector<Row>& rows, const std::vector<Color>& colors,
+                             std::mt19937& rng) {
+    std::vector<Placed> out;
     std::uniform_real_distribution<float> unit(0.f, 1.f);
-    for (const Row& row : rows) {
-        const float seat = row.front + 0.32f;
+    for (size_t r = 0; r < rows.size(); ++r) {
+        const Row& row = rows[r];
+        const float seat = row.front + kSeatBack;
         // Seats are counted on the row's own length: it grows round the corners.
         for (size_t i = 0; i + 1 < c.p.size(); ++i) {
             const Vector3 a = c.Point(i, seat, row.height), b = c.Point(i + 1, seat, row.height);
@@ -265,7 +278,10 @@ void FillTier(sk::SpriteBillboards& crowd, const Contour& c, const std::vector<f
                 const float t =
                     std::clamp((k + 0.5f + (unit(rng) - 0.5f) * 0.3f) / seats, 0.f, 1.f);
                 if (InAisle(aisles, c.Arc(i, t))) continue;
-                sk::SpriteBillboards::Instance s;
+                Placed p;
+                p.row = static_cast<int>(r);
+                p.arc = c.Arc(i, t);
+                sk::SpriteBillboards::Instance& s = p.s;
                 const float depth = (unit(rng) - 0.5f) * 0.12f;
                 s.position = c.At(i, t, seat + depth, row.height);
                 const float build = 0.92f + 0.16f * unit(rng);
@@ -274,9 +290,138 @@ void FillTier(sk::SpriteBillboards& crowd, const Contour& c, const std::vector<f
                 const float pose = unit(rng);
                 s.frame = pose < 0.45f ? 0 : pose < 0.65f ? 1 : pose < 0.8f ? 2 : 3;
                 s.phase = unit(rng);
-                crowd.Add(s);
+                out.push_back(p);
             }
         }
+    }
+    return out;
+}
+
+// Metres along the row `offset` out from the inner edge, from the contour's start to the
+// point at inner-edge arc length `arc` (the row runs straight between the contour's points).
+float RowArc(const Contour& c, float offset, float arc) {
+    const auto [seg, t] = c.Locate(arc);
+    float along = 0.f;
+    for (size_t i = 0; i < seg; ++i)
+        along += glm::length(c.Point(i + 1, offset, 0.f) - c.Point(i, offset, 0.f));
+    return along + t * glm::length(c.Point(seg + 1, offset, 0.f) - c.Point(seg, offset, 0.f));
+}
+
+// The cards of one block, from inner-edge arc `from` to `to`: one upright strip along each
+// row's seat line, in pieces between the contour's points so it follows the corners.
+std::shared_ptr<sk::Mesh> CardMesh(const Contour& c, const std::vector<Row>& rows, float from,
+                                   float to, float textureMetres, const Vector3& centre) {
+    sk::MeshBuilder mb;
+    mb.SetColor(Color::White());
+    std::vector<float> cuts{from};
+    for (float s : c.s)
+        if (s > from + 0.01f && s < to - 0.01f) cuts.push_back(s);
+    cuts.push_back(to);
+    const float rowsTall = static_cast<float>(rows.size());
+    for (size_t r = 0; r < rows.size(); ++r) {
+        const float seat = rows[r].front + kSeatBack, y0 = rows[r].height;
+        const float y1 = y0 + CrowdCards::kCardHeight;
+        const float start = RowArc(c, seat, from);
+        for (size_t k = 0; k + 1 < cuts.size(); ++k) {
+            const auto [sa, ta] = c.Locate(cuts[k]);
+            const auto [sb, tb] = c.Locate(cuts[k + 1]);
+            const float u0 = (RowArc(c, seat, cuts[k]) - start) / textureMetres;
+            const float u1 = (RowArc(c, seat, cuts[k + 1]) - start) / textureMetres;
+            AddFacingQuad(mb, c.At(sa, ta, seat, y0) - centre, c.At(sa, ta, seat, y1) - centre,
+                          c.At(sb, tb, seat, y1) - centre, c.At(sb, tb, seat, y0) - centre,
+                          -c.Normal(sa, ta), {u0, r / rowsTall}, {u1, (r + 1) / rowsTall});
+        }
+    }
+    auto mesh = mb.Build();
+    mesh->name = "CrowdCards";
+    return mesh;
+}
+
+// Lit as the stands' surfaces mostly are, for the unlit cards.
+Color Lit(const Color& c) {
+    constexpr float kLight = 0.6f;
+    return {c.r * kLight, c.g * kLight, c.b * kLight, 1.f};
+}
+
+// The tier's supporters in blocks between its aisles: each block's billboards near the
+// camera and its painted cards beyond kCardsBeyond.
+void AddTierBlocks(sk::GameObject& tier, const Contour& c, const std::vector<float>& aisles,
+                   const std::vector<Row>& rows, std::vector<Placed> placed,
+                   const StandLooks& looks, const std::shared_ptr<const CardFrames>& frames,
+                   const Color& backdrop, bool mirrored) {
+    // Through a 60-degree lens a supporter is then about six pixels wide at 1280 x 720, as
+    // wide as on the cards: the switch shows no step in sharpness.
+    constexpr float kCardsBeyond = 45.f;             // m
+    constexpr float kClear = L::kAisleWidth * 0.5f;  // the stairs' half width
+    // Back rows first, so a card is painted back to front.
+    std::stable_sort(placed.begin(), placed.end(),
+                     [](const Placed& a, const Placed& b) { return a.row > b.row; });
+    std::vector<float> heights;
+    for (const Row& row : rows) heights.push_back(row.height);
+    for (size_t a = 0; a + 1 < aisles.size(); ++a) {
+        const float from = std::max(0.f, aisles[a] + kClear);
+        const float to = std::min(c.length(), aisles[a + 1] - kClear);
+        std::vector<const Placed*> in;
+        for (const Placed& p : placed)
+            if (p.arc > aisles[a] && p.arc < aisles[a + 1]) in.push_back(&p);
+        if (in.empty() || to <= from) continue;
+
+        const auto [ms, mt] = c.Locate((from + to) * 0.5f);
+        const Row& mid = rows[rows.size() / 2];
+        const Vector3 centre = c.At(ms, mt, mid.front + kSeatBack, mid.height);
+        sk::GameObject& block = tier.AddChild("Block" + std::to_string(a));
+        block.transform().SetLocalPosition(centre);
+
+        auto& crowd = block.AddComponent<sk::SpriteBillboards>();
+        crowd.atlas = looks.supporterAtlas;
+        crowd.atlasColumns = kSupporterFrames;
+        crowd.bobHeight = 0.06f;
+        crowd.bobFrequency = 1.3f;
+        crowd.drawnWithin = kCardsBeyond;
+
+        auto& cards = block.AddComponent<CrowdCards>();
+        cards.billboards = &block;
+        cards.frames = frames;
+        cards.rowHeights = heights;
+        cards.mirrored = mirrored;
+        cards.riser = Lit(kRiser);
+        cards.seat = Lit(kSeat);
+        cards.backdrop = backdrop;
+        float longest = 0.f;
+        std::vector<float> starts;
+        for (const Row& row : rows) {
+            const float seat = row.front + kSeatBack;
+            starts.push_back(RowArc(c, seat, from));
+            longest = std::max(longest, RowArc(c, seat, to) - starts.back());
+        }
+        for (const Placed* p : in) {
+            sk::SpriteBillboards::Instance s = p->s;
+            s.position -= centre;
+            crowd.Add(s);
+            CrowdCards::Seat seat;
+            seat.row = p->row;
+            for (int j = 0; j < CrowdCards::kRowsSeen && p->row - j >= 0; ++j) {
+                const Row& row = rows[static_cast<size_t>(p->row - j)];
+                seat.along[static_cast<size_t>(j)] = RowArc(c, row.front + kSeatBack, p->arc) -
+                                                     starts[static_cast<size_t>(p->row - j)];
+            }
+            cards.seats.push_back(seat);
+        }
+        const int texels =
+            std::max(1, static_cast<int>(std::ceil(longest * CardFrames::kTexelsPerMetre)));
+        cards.texture = std::make_shared<sk::Texture>(
+            texels, static_cast<int>(rows.size()) * CrowdCards::kCardTexels);
+        cards.texture->name = "crowd cards";
+        cards.texture->wrap = sk::Texture::Wrap::Clamp;
+        cards.texture->anisotropic = false;
+        cards.texture->trilinear = false;
+        cards.Paint();
+        auto& r = block.AddComponent<sk::MeshRenderer>(
+            CardMesh(c, rows, from, to, texels / CardFrames::kTexelsPerMetre, centre),
+            Glow("CrowdCards", cards.texture));
+        r.castShadows = false;
+        r.receiveShadows = false;
+        r.drawnBeyond = kCardsBeyond;
     }
 }
 
@@ -321,6 +466,7 @@ StandObjects BuildStands(sk::GameObject& parent, const StandLooks& looks) {
     std::mt19937 rng(20240611u);
     sk::MeshBuilder structure, ribbon, roofLights;
     auto concrete = Matte("Stands");
+    const auto frames = MakeCardFrames(*looks.supporterAtlas);
 
     for (int h = 0; h < 2; ++h) {
         const Contour c = HalfContour(h);
@@ -336,14 +482,15 @@ StandObjects BuildStands(sk::GameObject& parent, const StandLooks& looks) {
         half.part = &part;
         const std::vector<Row> tiers[] = {LowerRows(), UpperRows()};
         const char* tierNames[] = {"LowerTier", "UpperTier"};
+        // Over the lower tier's top row the fascia rises; over the upper tier's, the back wall.
+        const Color backdrops[] = {Lit(kFascia), Lit(kWall)};
+        // Half 0's rows run right to left as the pitch sees them.
+        const bool mirrored = h == 0;
         for (int t = 0; t < 2; ++t) {
-            auto& crowd = part.AddChild(tierNames[t]).AddComponent<sk::SpriteBillboards>();
-            crowd.atlas = looks.supporterAtlas;
-            crowd.atlasColumns = kSupporterFrames;
-            crowd.bobHeight = 0.06f;
-            crowd.bobFrequency = 1.3f;
-            FillTier(crowd, c, aisles, tiers[t], looks.crowdColors, rng);
-            out.supporters += crowd.size();
+            std::vector<Placed> placed = FillTier(c, aisles, tiers[t], looks.crowdColors, rng);
+            out.supporters += placed.size();
+            AddTierBlocks(part.AddChild(tierNames[t]), c, aisles, tiers[t], std::move(placed),
+                          looks, frames, backdrops[t], mirrored);
 
             sk::GameObject& stairs = parent.AddChild("Stairs" + std::to_string(h) + tierNames[t]);
             auto& r = stairs.AddComponent<sk::MeshRenderer>(StairMesh(c, aisles, tiers[t]),

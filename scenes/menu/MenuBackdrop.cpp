@@ -1,11 +1,14 @@
 #include "scenes/menu/MenuBackdrop.hpp"
 
+#include <algorithm>
 #include <cmath>
 
+#include "match/MatchMaterials.hpp"
 #include "match/TribunManager.hpp"
 #include "platform/core/Time.hpp"
 #include "platform/core/World.hpp"
 #include "platform/render/Camera.hpp"
+#include "platform/ui/Image.hpp"
 #include "scenes/GameContent.hpp"
 #include "scenes/match/GoalBuilder.hpp"
 #include "scenes/match/StadiumBuilder.hpp"
@@ -21,43 +24,87 @@ constexpr sk::Vector3 kTarget{3.2f, 2.2f, 11.f};
 constexpr float kSwayMetres = 2.5f;
 constexpr float kSwaySeconds = 60.f;
 constexpr float kFieldOfView = 46.f;
+// A frame that took long (the stadium's first, while its shaders compile) moves the fade on
+// by no more than this, so that no step of it shows.
+constexpr float kLongestFadeStep = 1.f / 30.f;
 
 }  // namespace
 
-void BuildMenuBackdrop(sk::World& world, GameContent& content) {
+MenuBackdrop& BuildMenuBackdrop(sk::World& world, GameContent& content, sk::Image& cover) {
+    auto& backdrop = world.Create("MenuBackdrop").AddComponent<MenuBackdrop>();
+    backdrop.content = &content;
+    backdrop.cover = &cover;
+    return backdrop;
+}
+
+void MenuBackdrop::BuildStadiumNow() {
+    sk::World& world = *gameObject().world();
     world.BeginBuild();
     const StadiumObjects stadium =
-        BuildStadium(world, content, *SharedStadiumAssets(content), nullptr);
+        BuildStadium(world, *content, *SharedStadiumAssets(*content), nullptr);
+    // The look made with the other textures, so that nothing is painted now.
+    stadium.matchMaterials->pickAtRandom = false;
+    stadium.matchMaterials->selectedMat = kLookMadeAhead;
     BuildPitchGround(world);
     BuildGoal(world);
     sk::GameObject& eye = world.Create("MenuCamera");
-    auto& camera = eye.AddComponent<sk::Camera>();
-    camera.fieldOfView = kFieldOfView;
-    eye.transform().SetPosition(kEye);
-    eye.transform().LookAt(kTarget);
-    auto& backdrop = eye.AddComponent<MenuBackdrop>();
-    backdrop.tribun = stadium.tribunManager;
-    backdrop.content = &content;
+    eye.AddComponent<sk::Camera>().fieldOfView = kFieldOfView;
+    eye_ = &eye;
+    tribun_ = stadium.tribunManager;
+    Sway();
     world.EndBuild();
+    if (onStadiumBuilt) onStadiumBuilt();
 }
 
-void MenuBackdrop::Start() {
-    const GameManager* gm = GameManager::manager.get();
-    if (!tribun || !content || !gm) return;
-    const int user =
-        gm->selectedCountry >= 0 && gm->selectedCountry < kTeamCount ? gm->selectedCountry : 0;
-    // The other half of the stands in the colours of the team after the user's.
-    const int rival = (user + 1) % kTeamCount;
-    const TeamsScriptable& a = content->teams.records[user];
-    const TeamsScriptable& b = content->teams.records[rival];
-    tribun->ColorToFans(user, a.fanColor1, a.fanColor2, rival, b.fanColor1, b.fanColor2);
+void MenuBackdrop::Sway() {
+    if (!eye_) return;
+    const float sway = std::sin(6.2831853f * phase_) * kSwayMetres;
+    eye_->transform().SetPosition({kEye.x + sway, kEye.y, kEye.z});
+    eye_->transform().LookAt(kTarget);
 }
 
 void MenuBackdrop::Update() {
     phase_ += sk::Time::unscaledDeltaTime / kSwaySeconds;
-    const float sway = std::sin(6.2831853f * phase_) * kSwayMetres;
-    transform().SetPosition({kEye.x + sway, kEye.y, kEye.z});
-    transform().LookAt(kTarget);
+    Sway();
+    switch (state_) {
+        case State::Waiting:
+            // Update n comes after the menu's frame n was drawn.
+            if (++frames_ >= kFramesBeforeStadium) {
+                BuildStadiumNow();
+                state_ = State::Built;
+            }
+            break;
+        case State::Built: {
+            // The stadium's objects started this frame: its first full frame is drawn now,
+            // still under the cover.
+            const GameManager* gm = GameManager::manager.get();
+            if (tribun_ && content && gm) {
+                const int user = gm->selectedCountry >= 0 && gm->selectedCountry < kTeamCount
+                                     ? gm->selectedCountry
+                                     : 0;
+                // The other half of the stands in the colours of the team after the user's.
+                const int rival = (user + 1) % kTeamCount;
+                const TeamsScriptable& a = content->teams.records[user];
+                const TeamsScriptable& b = content->teams.records[rival];
+                tribun_->ColorToFans(user, a.fanColor1, a.fanColor2, rival, b.fanColor1,
+                                     b.fanColor2);
+            }
+            state_ = State::Fading;
+            break;
+        }
+        case State::Fading:
+            if (cover) {
+                cover->color.a -=
+                    std::min(sk::Time::unscaledDeltaTime, kLongestFadeStep) / kFadeSeconds;
+                // Frame steps in floats end a hair above zero.
+                if (cover->color.a > 1e-3f) break;
+                cover->SetEnabled(false);
+            }
+            state_ = State::Shown;
+            break;
+        case State::Shown:
+            break;
+    }
 }
 
 }  // namespace scenes

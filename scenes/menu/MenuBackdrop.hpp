@@ -1,32 +1,58 @@
 #pragma once
 
+#include <functional>
+
 #include "platform/core/Behaviour.hpp"
+#include "platform/core/Object.hpp"
 
 namespace sk {
+class GameObject;
+class Image;
 class World;
-}
+}  // namespace sk
 class TribunManager;
 
 namespace scenes {
 
 class GameContent;
+class MenuBackdrop;
 
 // The stadium behind the main menu: the match scene's stadium, pitch and goal, its stands in
 // the colours of the user's team and of a rival, seen from a camera that drifts slowly along
-// the penalty area.
-void BuildMenuBackdrop(sk::World& world, GameContent& content);
+// the penalty area. The menu's first frames show `cover` (a full-screen image behind its
+// controls) instead; the stadium is built a few frames later and fades in.
+MenuBackdrop& BuildMenuBackdrop(sk::World& world, GameContent& content, sk::Image& cover);
 
-// The drifting view and the crowd's colours.
+// Builds the stadium once the menu has shown its first frames, fades the cover out once the
+// stadium's objects have started, drifts the view and colours the crowd.
 class MenuBackdrop : public sk::Behaviour {
   public:
-    sk::Ref<TribunManager> tribun;
-    const GameContent* content = nullptr;
+    // The menu's frames drawn before the stadium is built: they need none of its textures,
+    // meshes or shaders, so the menu opens at once. The build always falls on the same
+    // frame (its random draws do not depend on how fast the textures were made).
+    static constexpr int kFramesBeforeStadium = 2;
+    // Seconds over which the stadium appears through the cover.
+    static constexpr float kFadeSeconds = 0.35f;
 
-    void Start() override;
+    GameContent* content = nullptr;
+    sk::Ref<sk::Image> cover;
+    // Called when the stadium is built: work of the menu's that its first frames leave for
+    // later (its music).
+    std::function<void()> onStadiumBuilt;
+
     void Update() override;
+    bool stadiumShown() const { return state_ == State::Shown; }
 
   private:
+    enum class State { Waiting, Built, Fading, Shown };
+    void BuildStadiumNow();
+    void Sway();
+
+    State state_ = State::Waiting;
+    int frames_ = 0;
     float phase_ = 0.f;
+    sk::Ref<sk::GameObject> eye_;
+    sk::Ref<TribunManager> tribun_;
 };
 
 }  // namespace scenes

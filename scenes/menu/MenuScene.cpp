@@ -37,6 +37,9 @@ namespace {
 
 // Prompts over the menu and the match HUD, below the loading cover.
 constexpr int kPromptSortingOrder = 100;
+// What the menu's first frames show behind its controls, until the stadium fades in: the
+// dark blue of its plates.
+constexpr sk::Color kBackdropCover{0.03f, 0.05f, 0.09f, 1.f};
 // The menu's column of controls below its title (reference units from the column's top).
 constexpr float kColumnTop = -160.f;
 constexpr float kColumnStep = 70.f;
@@ -176,7 +179,7 @@ void WireSettings(sk::GameObject& panel, LdSettings& settings) {
 struct MenuTemplates {
     const sk::Prefab* ageGate = nullptr;
     // Synthesized once for the run, not at every visit of the menu; the music on
-    // a low-priority thread, so the first screen does not wait for it.
+    // a low-priority thread, started by the menu's first visit (see BuildMenu).
     std::shared_ptr<ClipWorks> sounds;
     ClipSlot music;
     sk::AudioClipPtr click;
@@ -211,10 +214,16 @@ void BuildMenu(sk::World& world, GameContent& content, const MenuTemplates& t) {
     // First the session state: loading the save, it asks the menu made next (in the same
     // batch, so already findable) for the age gate.
     CreateSessionState(world, content);
-    BuildMenuBackdrop(world, content);
 
     sk::Canvas& canvas = sk::CreateCanvas(world, "MenuCanvas");
     sk::GameObject& root = canvas.gameObject();
+    // Behind everything on the canvas until the stadium shows through.
+    sk::RectTransform& coverRect = sk::AddUiChild(root, "BackdropCover");
+    coverRect.SetStretch();
+    auto& cover = coverRect.gameObject().AddComponent<sk::Image>();
+    cover.color = kBackdropCover;
+    cover.raycastTarget = false;
+    MenuBackdrop& backdrop = BuildMenuBackdrop(world, content, cover);
     content.screens.Build(menuscreen::screen, root);
     sk::GameObject& teams = Panel(content, root, "TeamChoice", teamscreen::screen);
     sk::GameObject& shop = Panel(content, root, "Shop", shopscreen::screen);
@@ -253,6 +262,8 @@ void BuildMenu(sk::World& world, GameContent& content, const MenuTemplates& t) {
     auto& music = menuObject.AddComponent<sk::AudioSource>();
     music.loop = true;
     menuObject.AddComponent<ClipWhenMade>().clip = t.music;
+    // Synthesized once the menu has shown, so its first frames have the processors.
+    backdrop.onStadiumBuilt = [sounds = t.sounds] { sounds->Start(); };
     sk::GameObject& clickObject = menuObject.AddChild("UiSound");
     auto& click = clickObject.AddComponent<sk::AudioSource>();
     click.clip = t.click;
@@ -301,7 +312,6 @@ sk::World::SceneBuilder MenuSceneBuilder(GameContent& content) {
     t.ageGate = &content.AddPrefab(AgeGatePrefab(content.screens));
     t.sounds = std::make_shared<ClipWorks>(1);
     t.music = t.sounds->Add([] { return sk::SoundRecipes::MenuMusic(); });
-    t.sounds->Start();
     t.click = sk::SoundRecipes::UiClick();
     return [&content, t](sk::World& world) { BuildMenu(world, content, t); };
 }

@@ -63,7 +63,7 @@ autoplay_log::Totals CheckLog(const std::vector<std::string>& lines, int tournam
 }
 
 TEST(Autoplay, SkippedMatchesToATitleAndToEliminations) {
-    const Output run = Autoplay("--autoplay 3 --seed 13 --team 4 --skip");
+    const Output run = Autoplay("--autoplay 3 --seed 4 --team 4 --skip");
     ASSERT_EQ(run.exitCode, 0);
     const autoplay_log::Totals t = CheckLog(run.lines, 3, 4);
     EXPECT_GE(t.champions, 1);
@@ -77,7 +77,7 @@ TEST(Autoplay, SkippedMatchesToATitleAndToEliminations) {
 }
 
 TEST(Autoplay, PlayedMatchesToATitleAndToEliminations) {
-    const Output run = Autoplay("--autoplay 3 --seed 3 --team 4");
+    const Output run = Autoplay("--autoplay 3 --seed 7 --team 4");
     ASSERT_EQ(run.exitCode, 0);
     const autoplay_log::Totals t = CheckLog(run.lines, 3, 4);
     EXPECT_GE(t.champions, 1);

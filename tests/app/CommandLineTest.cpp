@@ -120,6 +120,12 @@ TEST(CommandLine, UsageNamesEveryOption) {
         EXPECT_NE(usage.find(name), std::string::npos) << name;
     for (const app::Subcommand& s : app::Subcommands())
         EXPECT_NE(usage.find(std::string(s.usage)), std::string::npos) << s.name;
+    // Every key the game answers to, as a player reads it.
+    const size_t keysAt = usage.find("keys:");
+    ASSERT_NE(keysAt, std::string::npos);
+    const std::string keys = usage.substr(keysAt);
+    for (const char* key : {"Esc ", "F1 ", "Left", "Down", "Right", "1, 2, 3", "F11 ", "F12 "})
+        EXPECT_NE(keys.find(key), std::string::npos) << key;
 }
 
 }  // namespace

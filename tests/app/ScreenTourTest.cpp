@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include "app/ScreenTour.hpp"
 #include "platform/core/World.hpp"
+#include "platform/render/Texture.hpp"
 #include "platform/ui/Canvas.hpp"
 #include "platform/ui/EventSystem.hpp"
 #include "platform/ui/RectTransform.hpp"
@@ -44,7 +46,7 @@ TEST(ScreenTour, PicturesEachKindOnceByItsLastFrameWhenItStayedUp) {
         page.SetActive(frames[i].page);
         overlay.gameObject().SetActive(frames[i].overlay);
         world.Step(1.f / 60.f);
-        const app::ScreenTour::Step step = tour.AfterFrame(world);
+        const app::ScreenTour::Step step = tour.AfterFrame(world, false);
         const std::string expected =
             frames[i].write.empty() ? ""
                                     : (std::filesystem::path("tour") / frames[i].write).string();
@@ -53,6 +55,55 @@ TEST(ScreenTour, PicturesEachKindOnceByItsLastFrameWhenItStayedUp) {
     }
     // The page with the overlay was up long enough when the run ended: its copy is written.
     EXPECT_EQ(tour.Finish(), std::filesystem::path("tour") / "03.png");
+}
+
+// A view that ends in a fade through black is pictured by its last frame before the fade; a
+// kind that never showed anything but black is still pictured. Each row is one frame.
+TEST(ScreenTour, AFadeThroughBlackDoesNotReplaceTheLastPictureOfItsKind) {
+    sk::World world;
+    world.GetSystem<sk::EventSystem>();
+    sk::Canvas& hud = sk::CreateCanvas(world, "HUD");
+    sk::GameObject& kick = sk::AddUiChild(hud.gameObject(), "Kick").gameObject();
+    struct Frame {
+        bool kick, black;
+        bool keep;
+    };
+    const Frame frames[] = {
+        {false, true, true},   // the view fades in from black: kept until something shows
+        {false, false, true},  // the view itself
+        {false, false, true},  // and its last frame before the fade
+        {false, true, false},  // the fade: the copy of the view stays
+        {false, true, false}, {true, true, true},  // a kind of its own, black so far
+        {true, true, true},   {true, true, true},
+    };
+    app::ScreenTour tour("tour");
+    for (size_t i = 0; i < std::size(frames); ++i) {
+        kick.SetActive(frames[i].kick);
+        world.Step(1.f / 60.f);
+        EXPECT_EQ(tour.AfterFrame(world, frames[i].black).keep, frames[i].keep) << "frame " << i;
+    }
+}
+
+TEST(ScreenTour, ABlackFrameIsOneOfBlackPixelsWhateverTextLiesOnIt) {
+    struct Case {
+        const char* name;
+        sk::Color fill;
+        float textShare;  // of the rows, white from the bottom (subtitles, a caption)
+        bool black;
+    };
+    const Case cases[] = {
+        {"fade with subtitles", sk::Color::Black(), 0.07f, true},
+        {"fade", sk::Color::Black(), 0.f, true},
+        {"loading cover", {0.03f, 0.06f, 0.1f, 1.f}, 0.07f, false},
+        {"night pitch", {0.05f, 0.12f, 0.05f, 1.f}, 0.f, false},
+        {"half the screen lit", sk::Color::Black(), 0.5f, false},
+    };
+    for (const Case& c : cases) {
+        sk::Texture frame(128, 72, c.fill);
+        for (int y = 0; y < static_cast<int>(c.textShare * 72.f); ++y)
+            for (int x = 0; x < 128; ++x) frame.SetPixel(x, y, sk::Color::White());
+        EXPECT_EQ(app::ScreenTour::MostlyBlack(frame), c.black) << c.name;
+    }
 }
 
 TEST(ScreenTour, AKindNamesTheSceneAndThePanelsShownOnEachCanvas) {

@@ -279,7 +279,10 @@ TEST(SpotkickProcess, TheFirstWindowedStartChoosesAQualityLevelAndKeepsIt) {
         std::ifstream in(file);
         return std::string(std::istreambuf_iterator<char>(in), {});
     };
-    const std::string run = "--scene 0 --frames 130 --data-dir " + dir.Path().string();
+    // A small window: which level the timed frames give is not checked here, only that it is
+    // chosen once and kept, and the software renderer's pixels are most of a frame's cost.
+    const std::string run =
+        "--scene 0 --frames 130 --window 320x180 --data-dir " + dir.Path().string();
     const std::string offscreen = "SDL_VIDEODRIVER=offscreen LP_NUM_THREADS=2";
     const std::regex chosen(R"(spotkick: quality (low|medium|high), from [0-9.]+ ms a frame)");
 

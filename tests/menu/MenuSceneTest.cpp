@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -8,11 +9,14 @@
 #include <string>
 
 #include "career/AdMobAds.hpp"
+#include "match/MatchMaterials.hpp"
 #include "menu/GetAge.hpp"
 #include "menu/MenuSceneFixture.hpp"
 #include "platform/core/Random.hpp"
 #include "platform/core/Time.hpp"
 #include "platform/core/World.hpp"
+#include "platform/render/Camera.hpp"
+#include "platform/render/Material.hpp"
 #include "platform/render/QualitySetting.hpp"
 #include "platform/services/Browser.hpp"
 #include "platform/services/Device.hpp"
@@ -25,6 +29,8 @@
 #include "scenes/GameContent.hpp"
 #include "scenes/SceneRegistry.hpp"
 #include "scenes/match/SquadPrefabs.hpp"
+#include "scenes/match/StadiumBuilder.hpp"
+#include "scenes/menu/MenuBackdrop.hpp"
 #include "scenes/menu/MenuScreens.hpp"
 #include "state/GameManager.hpp"
 #include "state/save/PlayerData.hpp"
@@ -36,6 +42,37 @@ namespace {
 
 namespace fs = std::filesystem;
 using namespace scenes;
+
+// The menu's first frames are its panels over a plain cover: no stadium, no camera, so they
+// wait for none of its textures or shaders. The stadium is built on the next frame, in the
+// pitch look painted ahead, and shows through the cover as it fades over a few frames.
+TEST_F(MenuSceneTest, TheStadiumIsBuiltAfterTheFirstFramesAndFadesInThroughTheCover) {
+    Launch();
+    const auto* cover = world->Find(Menu("BackdropCover"))->GetComponent<sk::Image>();
+    ASSERT_NE(cover, nullptr);
+    EXPECT_EQ(world->Find("Stadium"), nullptr);
+    EXPECT_EQ(world->FindObjectOfType<sk::Camera>(), nullptr);
+    EXPECT_EQ(cover->color.a, 1.f);
+
+    Frames(1);
+    ASSERT_NE(world->Find("Stadium"), nullptr);
+    EXPECT_NE(world->FindObjectOfType<sk::Camera>(), nullptr);
+    Frames(1);  // its objects started: its first whole frame is still covered
+    EXPECT_EQ(cover->color.a, 1.f);
+    const auto* looks = world->FindObjectOfType<MatchMaterials>();
+    ASSERT_NE(looks, nullptr);
+    EXPECT_EQ(looks->selectedMat, kLookMadeAhead);
+    ASSERT_NE(looks->grassMats[kLookMadeAhead]->mainTexture, nullptr);
+
+    // Fades by even steps: half-way after half the time, gone by the end of it.
+    const int fadeFrames = static_cast<int>(std::lround(MenuBackdrop::kFadeSeconds / kFrame));
+    Frames(fadeFrames / 2);
+    EXPECT_GT(cover->color.a, 0.3f);
+    EXPECT_LT(cover->color.a, 0.7f);
+    Frames(fadeFrames - fadeFrames / 2 + 1);
+    EXPECT_FALSE(cover->enabled());
+    EXPECT_TRUE(world->FindObjectOfType<MenuBackdrop>()->stadiumShown());
+}
 
 TEST_F(MenuSceneTest, AFirstLaunchAsksTheAgeAndWritesTheSaveAtOnce) {
     ASSERT_FALSE(fs::exists(SavePath()));

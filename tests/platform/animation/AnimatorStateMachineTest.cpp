@@ -200,6 +200,30 @@ TEST_F(AnimatorStateMachineTest, LoopingExitTimeWithAConditionWaitsForTheNextPas
     EXPECT_NEAR(anim.GetNormalizedTime(), 0.1f, 1e-4);
 }
 
+// A looping state left by an early exit time, entered through a cross-fade (a reaction,
+// then a short linger before the figure goes): a long frame that ends the fade after the
+// exit moment must not hold the state for another whole pass.
+TEST_F(AnimatorStateMachineTest, ExitTimePassedWhileFadingInIsTakenWhenTheFadeEnds) {
+    controller->AddLayer("Base");
+    controller->AddState(0, "Reaction", Clip("reaction", 0.5f));
+    controller->AddState(0, "Linger", Clip("linger", 2.4f, true));
+    controller->AddState(0, "Gone", Clip("gone", 1.f, true));
+    controller->AddTransition(0, "Reaction", "Linger").ExitTime(1.f).Duration(0.2f);
+    controller->AddTransition(0, "Linger", "Gone").ExitTime(0.3f / 2.4f);
+    for (const float dt : {0.02f, 0.1f, 0.3f}) {
+        sk::Animator& anim = Spawn();
+        float elapsed = 0.f;
+        while (!anim.IsInState("Gone") && elapsed < 5.f) {
+            Frames(1, dt);
+            elapsed += dt;
+        }
+        // 0.5 s of reaction, the 0.2 s fade, 0.3 s of linger, and at most a frame late.
+        EXPECT_LE(elapsed, 1.f + dt + 1e-3f) << "steps of " << dt << " s";
+        world.Destroy(*figure);
+        Frames(1, dt);
+    }
+}
+
 struct EventCase {
     float dt;
     bool loop;

@@ -62,8 +62,10 @@ std::pair<size_t, size_t> TableOf(const Bytes& font, const char* tag) {
 // Everything the game asks of a font: atlases at a small and a large size and the kerning of
 // every pair of printable ASCII letters.
 void UseEverything(sk::Font& font) {
+    const std::vector<uint32_t> accented{0xE9, 0x2019};  // the full set of letters
     for (const int px : {12, 96}) {
-        const sk::Font::Atlas& atlas = font.AtlasFor(px);
+        EXPECT_TRUE(font.AtlasFor(px).glyphs.contains('?'));
+        const sk::Font::Atlas& atlas = font.AtlasFor(px, accented);
         EXPECT_TRUE(atlas.glyphs.contains('?'));
         for (uint32_t a = 32; a < 127; ++a)
             for (uint32_t b = 32; b < 127; ++b) (void)font.Kerning(a, b, px);
@@ -113,6 +115,31 @@ TEST_F(FontFileTest, ADamagedFontIsRefusedWithAReasonOrIsSafeToUse) {
     }
     // Every cut is refused; scrambling that misses what is read may leave a usable font.
     EXPECT_GE(refused, 7);
+}
+
+// An atlas holds printable ASCII until a text of its size needs more, then the whole set at
+// that size; the glyphs it had stay where a text laid out before left them.
+TEST_F(FontFileTest, AnAtlasGrowsFromAsciiWhenATextNeedsMore) {
+    const std::shared_ptr<Font> font = Font::Load(original_);
+    ASSERT_NE(font, nullptr);
+    const std::vector<uint32_t> ascii{'S', 'P', 'O', 'T'}, accented{'C', 0xF4, 't', 'e'};
+    const Font::Atlas& first = font->AtlasFor(30, ascii);
+    EXPECT_FALSE(first.full);
+    EXPECT_TRUE(first.glyphs.contains('~'));
+    EXPECT_FALSE(first.glyphs.contains(0xF4));
+    const int asciiSide = first.texture->width();
+    const Font::Glyph a = first.glyphs.at('A');
+    EXPECT_FALSE(font->AtlasFor(30, ascii).full);
+    EXPECT_FALSE(font->AtlasFor(31).full) << "each size on its own";
+
+    const Font::Atlas& grown = font->AtlasFor(30, accented);
+    EXPECT_TRUE(grown.full);
+    for (const uint32_t code : {0xF4u, 0x141u, 0x2019u, 0x20ACu})
+        EXPECT_TRUE(grown.glyphs.contains(code)) << code;
+    EXPECT_GT(grown.texture->width(), asciiSide);
+    EXPECT_EQ(grown.glyphs.at('A').advance, a.advance);
+    EXPECT_EQ(grown.glyphs.at('A').max - grown.glyphs.at('A').min, a.max - a.min);
+    EXPECT_TRUE(font->AtlasFor(30, ascii).full) << "not drawn back to ASCII";
 }
 
 TEST_F(FontFileTest, EveryInstalledDejaVuFaceIsAccepted) {

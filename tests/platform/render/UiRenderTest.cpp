@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 
 #include "OffscreenGl.hpp"
@@ -126,6 +127,65 @@ TEST_F(UiRenderTest, ButtonsAreTintedByTheirState) {
     EXPECT_TRUE(Near(At(*frame, {650.f, 360.f}), grey));
     EXPECT_TRUE(Near(At(*frame, {1050.f, 360.f}), faded));
     driver.Release();
+}
+
+// Nine-slice panels: fixed corners and rim, the middle stretched. A white middle is drawn
+// without reading the texture, a grey one is not; either way the rim and the see-through
+// corners stay the sprite's.
+TEST_F(UiRenderTest, SlicedPanelsKeepTheirCornersRimAndMiddle) {
+    const Color red{1.f, 0.f, 0.f, 1.f}, grey{0.5f, 0.5f, 0.5f, 1.f}, tint{0.2f, 0.9f, 0.4f, 1.f};
+    const auto times = [](const Color& a, const Color& b) {
+        return Color{a.r * b.r, a.g * b.g, a.b * b.b, 1.f};
+    };
+    sk::Canvas& canvas = sk::CreateCanvas(world, "Canvas");
+    sk::GameObject& back =
+        Element(canvas.gameObject(), "Back", {0.f, 0.f}, {1280.f, 720.f}).gameObject();
+    back.AddComponent<sk::Image>().color = kPanel;
+    // Two panels, x 100..600 and 700..1200, y 200..520 units; the border is 8 units (4 pixels).
+    const Color middles[] = {Color::White(), grey};
+    for (int k = 0; k < 2; ++k) {
+        // 32x32 sprite, 8-pixel border: clear corners, a rim red in its outer half and white in
+        // its inner half, then the middle.
+        auto texture = std::make_shared<sk::Texture>(32, 32, middles[k]);
+        for (int y = 0; y < 32; ++y)
+            for (int x = 0; x < 32; ++x) {
+                const int inX = std::min(x, 31 - x), inY = std::min(y, 31 - y);
+                if (inX < 8 && inY < 8)
+                    texture->SetPixel(x, y, Color::Clear());
+                else if (std::min(inX, inY) < 4)
+                    texture->SetPixel(x, y, red);
+                else if (std::min(inX, inY) < 8)
+                    texture->SetPixel(x, y, Color::White());
+            }
+        texture->mipmaps = false;
+        texture->wrap = sk::Texture::Wrap::Clamp;
+        sk::Sprite sprite = world.GetSystem<sk::TextureLibrary>().Add(texture);
+        sprite.size = {32.f, 32.f};
+        sprite.border = {8.f, 8.f, 8.f, 8.f};
+        auto& panel =
+            Element(back, k == 0 ? "White" : "Grey", {100.f + 600.f * k, 200.f}, {500.f, 320.f})
+                .gameObject()
+                .AddComponent<sk::Image>();
+        panel.sprite = sprite;
+        panel.type = sk::Image::Type::Sliced;
+        panel.color = tint;
+    }
+
+    auto frame = Frame("ui_sliced");
+    for (int k = 0; k < 2; ++k) {
+        SCOPED_TRACE(k == 0 ? "white middle" : "grey middle");
+        const float x0 = 100.f + 600.f * k, x1 = x0 + 500.f;
+        for (const Vector2 p : {Vector2{x0 + 250.f, 360.f}, Vector2{x0 + 100.f, 450.f}})
+            EXPECT_TRUE(Near(At(*frame, p), times(middles[k], tint))) << p.x << "," << p.y;
+        // The white inner rim and the middle beside it.
+        for (const Vector2 p : {Vector2{x0 + 6.f, 360.f}, Vector2{x1 - 6.f, 300.f}})
+            EXPECT_TRUE(Near(At(*frame, p), tint)) << p.x << "," << p.y;
+        for (const Vector2 p :
+             {Vector2{x0 + 1.f, 360.f}, Vector2{x0 + 250.f, 519.f}, Vector2{x1 - 1.f, 250.f}})
+            EXPECT_TRUE(Near(At(*frame, p), times(red, tint))) << p.x << "," << p.y;
+        for (const Vector2 p : {Vector2{x0 + 3.f, 203.f}, Vector2{x1 - 3.f, 517.f}})
+            EXPECT_TRUE(Near(At(*frame, p), kPanel)) << p.x << "," << p.y;
+    }
 }
 
 // On a 4:3 window the 3D view fills everything and the UI keeps its 16:9
