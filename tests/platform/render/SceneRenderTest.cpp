@@ -399,3 +399,46 @@ TEST_F(SceneRenderTest, CoarserMeshesTakeOverByDistanceThroughTheLens) {
 }
 
 }  // namespace
+
+namespace {
+
+// Billboards give way to their far stand-in on the same object at one distance through the
+// lens, scaled by the quality's lodDistanceScale like the meshes' detail: never both, never
+// neither.
+TEST_F(SceneRenderTest, BillboardsGiveWayToTheirFarStandInByDistance) {
+    auto& camObj = world.Create("Camera");
+    camera = &camObj.AddComponent<sk::Camera>();
+    auto& block = world.Create("Block");
+    auto& crowd = block.AddComponent<sk::SpriteBillboards>();
+    for (float x : {-1.f, 0.f, 1.f}) {
+        sk::SpriteBillboards::Instance s;
+        s.position = {x, -0.5f, 0.f};
+        crowd.Add(s);
+    }
+    crowd.drawnWithin = 20.f;
+    auto& card = block.AddComponent<sk::MeshRenderer>(sk::Mesh::Plane(3.f, 1.f), shared);
+    card.castShadows = false;
+    card.drawnBeyond = 20.f;
+    struct Case {
+        float distance, fov, scale;
+        bool billboards;
+    };
+    for (const Case& c : {Case{15.f, 60.f, 1.f, true}, Case{25.f, 60.f, 1.f, false},
+                          Case{25.f, 30.f, 1.f, true}, Case{15.f, 60.f, 0.5f, false}}) {
+        camObj.transform().SetPosition({0.f, 0.f, -c.distance});
+        camObj.transform().LookAt({0.f, 0.f, 0.f});
+        camera->fieldOfView = c.fov;
+        sk::RenderQuality quality;
+        quality.lodDistanceScale = c.scale;
+        sk::RenderQuality::SetCurrent(quality);
+        Frame({});
+        const auto& stats = renderer_->sceneStats();
+        EXPECT_EQ(stats.billboards, c.billboards ? 3u : 0u)
+            << c.distance << " m, " << c.fov << " degrees, scale " << c.scale;
+        EXPECT_EQ(stats.triangles, c.billboards ? 0u : card.mesh->triangleCount())
+            << c.distance << " m, " << c.fov << " degrees, scale " << c.scale;
+    }
+    sk::RenderQuality::SetCurrent({});
+}
+
+}  // namespace

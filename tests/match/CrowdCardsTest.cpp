@@ -1,0 +1,87 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "match/StadiumFixture.hpp"
+#include "match/TribunManager.hpp"
+#include "platform/core/World.hpp"
+#include "platform/render/MeshRenderer.hpp"
+#include "platform/render/SpriteBillboards.hpp"
+#include "platform/render/Texture.hpp"
+#include "scenes/match/CrowdCards.hpp"
+
+namespace {
+
+using sk::Color;
+using Cards = scenes::CrowdCards;
+
+// Every block of the stands paints its supporters on its cards where they stand, in their own
+// colours, and paints them again when the crowd is dressed anew.
+class CrowdCardsTest : public ::testing::Test, protected StadiumFixture {
+  protected:
+    void SetUp() override { Build(world); }
+
+    std::vector<Cards*> AllCards() {
+        std::vector<Cards*> out;
+        for (int h = 0; h < 2; ++h)
+            for (Cards* c : stadium.tribunManager->parts[static_cast<size_t>(h)]
+                                ->GetComponentsInChildren<Cards>())
+                out.push_back(c);
+        return out;
+    }
+    // The texel on card `card` at a supporter's chest, a little below the middle of the
+    // figure, where every pose shows the shirt.
+    static Color Chest(const Cards& cards, size_t i, int card) {
+        const auto& s = cards.billboards->GetComponent<sk::SpriteBillboards>()->instances()[i];
+        const Cards::Seat& seat = cards.seats[i];
+        const int j = seat.row - card;
+        const float up = cards.rowHeights[static_cast<size_t>(seat.row)] -
+                         cards.rowHeights[static_cast<size_t>(card)] + 0.42f * s.size.y;
+        const auto x = static_cast<int>(seat.along[static_cast<size_t>(j)] *
+                                        scenes::CardFrames::kTexelsPerMetre);
+        const auto y =
+            card * Cards::kCardTexels + static_cast<int>(up * scenes::CardFrames::kTexelsPerMetre);
+        return cards.texture->GetPixel(x, y);
+    }
+
+    sk::World world;
+};
+
+TEST_F(CrowdCardsTest, EverySupporterShowsOnItsCardsInItsOwnColour) {
+    const std::vector<Cards*> all = AllCards();
+    ASSERT_GT(all.size(), 20u);
+    size_t supporters = 0;
+    for (Cards* cards : all) {
+        auto* crowd = cards->billboards->GetComponent<sk::SpriteBillboards>();
+        ASSERT_NE(crowd, nullptr);
+        ASSERT_EQ(cards->seats.size(), crowd->size());
+        // The far stand-in takes over exactly where the billboards stop.
+        auto* renderer = cards->gameObject().GetComponent<sk::MeshRenderer>();
+        ASSERT_NE(renderer, nullptr);
+        EXPECT_EQ(renderer->drawnBeyond, crowd->drawnWithin);
+        EXPECT_EQ(cards->texture->height(),
+                  static_cast<int>(cards->rowHeights.size()) * Cards::kCardTexels);
+        supporters += crowd->size();
+        // Red and blue by turns, as two teams' supporters might sit.
+        auto& instances = crowd->MutableInstances();
+        for (size_t i = 0; i < instances.size(); ++i)
+            instances[i].color =
+                i % 2 ? Color{0.1f, 0.2f, 0.95f, 1.f} : Color{0.95f, 0.1f, 0.1f, 1.f};
+    }
+    EXPECT_EQ(supporters, stadium.supporters);
+    world.Step(1.f / 60.f);  // the cards repaint after the frame's behaviours
+
+    for (Cards* cards : all) {
+        const size_t count = cards->seats.size();
+        size_t wrong = 0;
+        for (size_t i = 0; i < count; ++i) {
+            // On its own row's card nobody stands in front of it.
+            const Color c = Chest(*cards, i, cards->seats[i].row);
+            if (i % 2 ? !(c.b > 2.f * c.r) : !(c.r > 2.f * c.b)) ++wrong;
+        }
+        EXPECT_EQ(wrong, 0u) << cards->gameObject().name << ": " << wrong << " of " << count;
+    }
+}
+
+}  // namespace
