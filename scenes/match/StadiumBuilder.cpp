@@ -125,9 +125,11 @@ namespace {
 // shades; the pitch stays readable with plain mipmaps at broadcast angles.
 // Nor is blending two mipmap levels worth its second set of texel reads on
 // the grass, the crowd, the boards and the flags, the most of the picture.
+// Nothing reads them back once drawn: the driver's copy is the only one kept.
 void Cheap(sk::Texture& t) {
     t.anisotropic = false;
     t.trilinear = false;
+    t.keepPixels = false;
 }
 
 std::shared_ptr<sk::Texture> CheapPitch(int look) {

@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "career/Achs.hpp"
 #include "career/LoadoutSc.hpp"
@@ -11,6 +12,8 @@
 #include "platform/services/Achievements.hpp"
 #include "platform/services/Clock.hpp"
 #include "platform/services/Storage.hpp"
+#include "platform/ui/RectTransform.hpp"
+#include "platform/ui/Text.hpp"
 #include "platform/ui/UiDriver.hpp"
 #include "scenes/GameContent.hpp"
 #include "scenes/hub/HubScene.hpp"
@@ -180,25 +183,34 @@ TEST_F(HubSceneTest, AfterAnAbandonedMatchTheNextRoundEndsTheTournament) {
     Frame("hub_eliminated");
 }
 
-// The end of a tournament hides the hub whole: around the panel's card nothing of the hub
-// (the round it would play next, its opponent, its controls) shows through.
-TEST_F(HubSceneTest, TheEndOfTheTournamentCoversTheWholeHub) {
+// A screen that replaces the hub hides it whole: around its own content nothing of the hub
+// (the round it would play next, its opponent, its controls) shows through. The end of the
+// tournament, and a tournament page opened from the hub.
+TEST_F(HubSceneTest, ScreensOverTheHubHideItWhole) {
     struct Case {
         const char* picture;
-        std::string panel;
+        std::string shown;  // what must be up
         std::function<void()> show;
+        std::vector<std::string> behind;  // hub labels its content leaves uncovered
     };
+    const std::vector<std::string> everywhere{hub_screen::kRoundName, hub_screen::kFlagName,
+                                              hub_screen::kMarket, hub_screen::kExit};
     const Case cases[] = {
-        {"hub_eliminated_over_the_hub", hub_panels_screen::kEliminated, [&] { hub->Eliminated(); }},
-        {"hub_champion", hub_panels_screen::kChampion, [&] { hub->champion->SetActive(true); }},
+        {"hub_eliminated_over_the_hub", hub_panels_screen::kEliminated, [&] { hub->Eliminated(); },
+         everywhere},
+        {"hub_champion", hub_panels_screen::kChampion, [&] { hub->champion->SetActive(true); },
+         everywhere},
+        {"hub_view_groups",
+         "Tours/Groups",
+         [&] { hub->OpenToursPage(true); },
+         {hub_screen::kMassageEffect, hub_screen::kSpeechEffect, hub_screen::kExit}},
     };
     for (const Case& c : cases) {
         c.show();
         Frames(2);
-        ASSERT_TRUE(driver->IsVisible("Hub/" + c.panel)) << c.picture;
+        ASSERT_TRUE(driver->IsVisible("Hub/" + c.shown)) << c.picture;
         const auto frame = Frame(c.picture);
-        for (const std::string& behind : {hub_screen::kRoundName, hub_screen::kFlagName,
-                                          hub_screen::kMarket, hub_screen::kExit}) {
+        for (const std::string& behind : c.behind) {
             const auto centre = driver->ScreenCenterOf("Hub/" + behind);
             ASSERT_TRUE(centre) << behind;
             float lo = 1.f, hi = 0.f;
@@ -211,8 +223,38 @@ TEST_F(HubSceneTest, TheEndOfTheTournamentCoversTheWholeHub) {
                 }
             EXPECT_LT(hi - lo, 0.02f) << c.picture << ": " << behind << " shows through";
         }
-        world.Find("Hub/" + c.panel)->SetActive(false);
+        world.Find("Hub/" + c.shown)->SetActive(false);
     }
+}
+
+// The notice of a new achievement comes up over whatever the hub shows: it must leave every
+// text of the hub's main screen readable, the card captions at the top included.
+TEST_F(HubSceneTest, TheUnlockNoticeCoversNoTextOfTheHub) {
+    sk::GameObject* notice = world.Find("Hub/" + achievements_screen::kNotice);
+    ASSERT_NE(notice, nullptr);
+    notice->SetActive(true);
+    Frames(1);
+    const sk::Rect at = notice->GetComponent<sk::RectTransform>()->canvasRect();
+    std::vector<const sk::Transform*> cards;
+    for (const char* card : {"TopBar", "Team", "Round", "Care", "Balls", "BottomBar"}) {
+        const sk::GameObject* o = world.Find(std::string("Hub/") + card);
+        ASSERT_NE(o, nullptr) << card;
+        cards.push_back(&o->transform());
+    }
+    int texts = 0;
+    for (const sk::Text* text : world.FindObjectsOfType<sk::Text>()) {
+        const sk::Transform& t = text->gameObject().transform();
+        if (text->text.empty() ||
+            std::none_of(cards.begin(), cards.end(),
+                         [&](const sk::Transform* c) { return t.IsChildOf(*c); }))
+            continue;
+        ++texts;
+        const sk::Rect r = text->rectTransform()->canvasRect();
+        const bool overlap = r.x < at.x + at.width && at.x < r.x + r.width &&
+                             r.y < at.y + at.height && at.y < r.y + r.height;
+        EXPECT_FALSE(overlap) << "covers \"" << text->text << "\"";
+    }
+    EXPECT_GT(texts, 20);
 }
 
 }  // namespace
