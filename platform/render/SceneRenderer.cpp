@@ -14,6 +14,7 @@
 #include "platform/render/Light.hpp"
 #include "platform/render/Material.hpp"
 #include "platform/render/MeshRenderer.hpp"
+#include "platform/render/PanelCover.hpp"
 #include "platform/render/ParticleSystem.hpp"
 #include "platform/render/RenderQuality.hpp"
 #include "platform/render/RenderSystem.hpp"
@@ -204,7 +205,8 @@ SceneRenderer::SunParams SceneRenderer::Sun(const Light* light) const {
 }
 
 void SceneRenderer::Collect(const RenderSystem& system, const Camera& camera,
-                            const Matrix4& viewProj, float lodDistanceScale) {
+                            const Matrix4& viewProj, float lodDistanceScale,
+                            const PanelCover* cover) {
     opaque_.clear();
     transparent_.clear();
     casters_.clear();
@@ -258,7 +260,9 @@ void SceneRenderer::Collect(const RenderSystem& system, const Camera& camera,
         if (r->drawnBeyond > 0.f &&
             glm::length(obj.transform().position() - eye) * seenPerMetre_ < r->drawnBeyond)
             continue;
-        const bool visible = SphereVisible(planes, center, radius);
+        // Wholly behind a panel, it would only fail the depth test there.
+        const bool visible = SphereVisible(planes, center, radius) &&
+                             !(cover && cover->Hides(viewProj, center, radius));
         const Vector3 d = center - eye;
         // The farthest level reached draws; the coarsest that matches casts.
         const float seen = glm::length(d) * seenPerMetre_;
@@ -788,7 +792,7 @@ void SceneRenderer::DrawParticles(const RenderSystem& system, const Camera& came
 }
 
 void SceneRenderer::Render(const RenderSystem& system, int width, int height, float time,
-                           const RenderQuality& quality, GLuint target) {
+                           const RenderQuality& quality, GLuint target, PanelCover* cover) {
     ++frame_;
     stats_ = {};
     const Camera* camera = system.ActiveCamera();
@@ -805,7 +809,7 @@ void SceneRenderer::Render(const RenderSystem& system, int width, int height, fl
     SunParams sun = Sun(system.MainLight());
     if (quality.shadowMapSize <= 0) sun.shadows = false;
     sun.shadowTaps = quality.shadowTaps <= 1 ? 1 : 4;
-    Collect(system, *camera, viewProj, quality.lodDistanceScale);
+    Collect(system, *camera, viewProj, quality.lodDistanceScale, cover);
 
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
@@ -839,6 +843,7 @@ void SceneRenderer::Render(const RenderSystem& system, int width, int height, fl
     const Color& bg = camera->backgroundColor;
     glClearColor(bg.r, bg.g, bg.b, 1.f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    if (cover) cover->MaskDepth();
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, shadowTexture_);
 

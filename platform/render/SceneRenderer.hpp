@@ -20,6 +20,7 @@ class Camera;
 class GpuCache;
 class Light;
 class Material;
+class PanelCover;
 class ParticleSystem;
 class RenderSystem;
 struct RenderQuality;
@@ -46,9 +47,10 @@ class SceneRenderer {
     SceneRenderer& operator=(const SceneRenderer&) = delete;
 
     // Draws into `target` (0: the window's framebuffer) of `width` x `height` pixels with the
-    // knobs of `quality`. Clears to black when no camera is on.
+    // knobs of `quality`. Clears to black when no camera is on. With a `cover`, what it masks
+    // right after the clear is left undrawn.
     void Render(const RenderSystem& system, int width, int height, float time,
-                const RenderQuality& quality, GLuint target = 0);
+                const RenderQuality& quality, GLuint target = 0, PanelCover* cover = nullptr);
     const Stats& stats() const { return stats_; }
 
     // Edge of the cubes billboard sets are culled by (a stand's crowd: a few
@@ -108,7 +110,7 @@ class SceneRenderer {
     ShaderProgram& Program(int features);
     SunParams Sun(const Light* light) const;
     void Collect(const RenderSystem& system, const Camera& camera, const Matrix4& viewProj,
-                 float lodDistanceScale);
+                 float lodDistanceScale, const PanelCover* cover);
     Matrix4 FitShadow(const Camera& camera, const SunParams& sun) const;
     // Where `item` lies in the map: the texels of its bounds as the sun sees them.
     ShadowRect ItemTexels(const DrawItem& item, const Matrix4& lightViewProj) const;
