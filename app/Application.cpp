@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
+#include <future>
 #include <optional>
 #include <random>
 
@@ -67,8 +68,14 @@ bool Application::Finished() const {
 }
 
 int Application::Run() {
+    // The content is read on another thread while the window opens, each a good share of the
+    // time to the first frame.
     std::string error;
-    content_ = scenes::GameContent::Load(sk::AssetDirectory::Assets(), error);
+    std::future<std::unique_ptr<scenes::GameContent>> loading = std::async(
+        std::launch::async,
+        [&error] { return scenes::GameContent::Load(sk::AssetDirectory::Assets(), error); });
+    if (!options_.headless && !OpenWindow()) return kExitFailure;
+    content_ = loading.get();
     if (!content_) {
         std::fprintf(stderr, "spotkick: %s\n", error.c_str());
         return kExitFailure;
@@ -208,7 +215,7 @@ void Application::ProbeQuality(double frameMs, bool drewScene) {
     std::fflush(stdout);
 }
 
-int Application::RunWindowed() {
+bool Application::OpenWindow() {
     const bool capture = !options_.screenshot.empty();
     std::string error;
     window_ = sk::Window::Create({"Spotkick", options_.windowWidth, options_.windowHeight,
@@ -216,12 +223,17 @@ int Application::RunWindowed() {
                                  &error);
     if (!window_) {
         std::fprintf(stderr, "spotkick: %s\n", error.c_str());
-        return kExitFailure;
+        return false;
     }
     sk::Device::ApplyScreenAwake();
     renderer_ = std::make_unique<sk::Renderer>();
     // Pictures stay comparable from run to run: drawn at the high level.
     StartQuality(capture || !options_.screenTour.empty());
+    return true;
+}
+
+int Application::RunWindowed() {
+    const bool capture = !options_.screenshot.empty();
     auto& input = world_.GetSystem<sk::InputSystem>();
     // Until a pointer reports, hints are worded for the mouse where there is no touch screen.
     input.SetTouchScreen(SDL_GetNumTouchDevices() > 0);

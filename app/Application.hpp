@@ -24,8 +24,9 @@ namespace app {
 // The game process: the world with every scene registered, the engine
 // systems, and the frame loop, windowed or headless.
 //
-// Start-up: the run's content (team records, squads) is loaded before
-// anything else; without it the game cannot start.
+// Start-up: the run's content (team records, squads) is loaded, on another
+// thread while the window opens, before any scene is registered; without it
+// the game cannot start.
 //
 // One frame: SDL events into the InputSystem (and window events: quit,
 // resize) → world.Step(real delta) → F11/F12 → render the world and its UI →
@@ -44,6 +45,8 @@ class Application {
     // its own), the match's teams, and the bot.
     void StartSession();
     int RunHeadless();
+    // The window, its renderer and the quality level; false (and told) without a display.
+    bool OpenWindow();
     int RunWindowed();
     // False when the window was closed.
     bool PumpEvents();

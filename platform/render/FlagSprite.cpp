@@ -4,6 +4,7 @@
 
 #include "platform/core/World.hpp"
 #include "platform/render/TextureLibrary.hpp"
+#include "platform/ui/Image.hpp"
 
 namespace sk {
 
@@ -32,6 +33,10 @@ Sprite FlagSprite(const FlagPattern& flag) {
         return sprite;
     }
     return library.Add(flag.MakeTexture(), std::move(key));
+}
+
+void FlagImage::Awake() {
+    if (auto* image = GetComponent<Image>(); image && flag) image->sprite = FlagSprite(*flag);
 }
 
 }  // namespace sk

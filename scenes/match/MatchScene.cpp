@@ -150,8 +150,6 @@ sk::World::SceneBuilder MatchSceneBuilder(GameContent& content) {
     t.ball = &content.AddPrefab(MakeBallPrefab());
     t.redTrail = &content.AddPrefab(MakeRedTrailPrefab());
     t.emptyTrail = &content.AddPrefab(MakeEmptyTrailPrefab());
-    // Drawn while the menu shows, in the background.
-    StartStadiumAssets(content);
     return [&content, t](sk::World& world) { BuildMatch(world, content, t); };
 }
 

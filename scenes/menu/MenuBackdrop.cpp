@@ -68,8 +68,12 @@ void MenuBackdrop::Update() {
     Sway();
     switch (state_) {
         case State::Waiting:
-            // Update n comes after the menu's frame n was drawn.
-            if (++frames_ >= kFramesBeforeStadium) {
+            // Update n comes after the menu's frame n was drawn (the first frame of a scene
+            // draws only its panels, unstarted). Once the first whole frame is up, the
+            // stadium's textures are made in the background; whatever is left of them when
+            // the stadium is built is made then.
+            if (++frames_ == kFramesBeforeTextures) StartStadiumAssets(*content);
+            if (frames_ >= kFramesBeforeStadium) {
                 BuildStadiumNow();
                 state_ = State::Built;
             }

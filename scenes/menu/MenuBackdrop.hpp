@@ -27,12 +27,16 @@ MenuBackdrop& BuildMenuBackdrop(sk::World& world, GameContent& content, sk::Imag
 // stadium's objects have started, drifts the view and colours the crowd.
 class MenuBackdrop : public sk::Behaviour {
   public:
-    // The menu's frames drawn before the stadium is built: they need none of its textures,
-    // meshes or shaders, so the menu opens at once. The build always falls on the same
-    // frame (its random draws do not depend on how fast the textures were made).
-    static constexpr int kFramesBeforeStadium = 2;
+    // The menu's frames drawn before the stadium's textures are begun on a background thread
+    // (which would slow them down, even at the lowest priority), and before the stadium is
+    // built: they need none of its textures, meshes or shaders, so the menu opens at once.
+    // The build always falls on the same frame (its random draws do not depend on how fast
+    // the textures were made), early enough for a screenshot after 30 frames to show the
+    // stadium whole.
+    static constexpr int kFramesBeforeTextures = 2;
+    static constexpr int kFramesBeforeStadium = 6;
     // Seconds over which the stadium appears through the cover.
-    static constexpr float kFadeSeconds = 0.35f;
+    static constexpr float kFadeSeconds = 0.3f;
 
     GameContent* content = nullptr;
     sk::Ref<sk::Image> cover;

@@ -90,11 +90,11 @@ void WireTeamChoice(GameContent& content, sk::GameObject& panel, MenuScript& men
         TeamsScriptable& team = content.teams.records[t];
         sk::GameObject& cell = At(panel, TeamCell(t));
         auto& button = Get<sk::Button>(cell, "Button");
-        Get<sk::Image>(cell, "Button/Flag").sprite = sk::FlagSprite(team.flagImage);
+        At(cell, "Button/Flag").AddComponent<sk::FlagImage>().flag = &team.flagImage;
         // A name too long for its cell goes by its three letters.
         Get<sk::Text>(cell, "Button/Name").text =
             team.flagName.size() <= kCellNameLength ? team.flagName : team.flagNameShort;
-        Get<sk::Image>(cell, "Locked/Flag").sprite = sk::FlagSprite(team.flagImage);
+        At(cell, "Locked/Flag").AddComponent<sk::FlagImage>().flag = &team.flagImage;
         auto& lock = cell.AddComponent<LockedTeamLabel>();
         lock.team = &team;
         lock.need = &Get<sk::Text>(cell, "Locked/Need");
@@ -130,10 +130,10 @@ void WireShop(GameContent& content, sk::GameObject& panel, MenuScript& menu) {
         TeamsScriptable& team = content.teams.records[t];
         sk::GameObject& cell = At(panel, TeamCell(t));
         auto& button = Get<sk::Button>(cell, "Button");
-        Get<sk::Image>(cell, "Button/Flag").sprite = sk::FlagSprite(team.flagImage);
+        At(cell, "Button/Flag").AddComponent<sk::FlagImage>().flag = &team.flagImage;
         Get<sk::Text>(cell, "Button/Need").text = "LEVEL " + std::to_string(team.openLevel);
         Get<sk::Text>(cell, "Button/Price").text = std::to_string(team.buyGems) + " GEMS";
-        Get<sk::Image>(cell, "Owned/Flag").sprite = sk::FlagSprite(team.flagImage);
+        At(cell, "Owned/Flag").AddComponent<sk::FlagImage>().flag = &team.flagImage;
         // The owned plate shows only where the buy button is gone (no price to write).
         auto& owned = cell.AddComponent<LockedTeamLabel>();
         owned.plate = &At(cell, "Owned");

@@ -45,12 +45,13 @@ namespace fs = std::filesystem;
 using namespace scenes;
 
 // The menu's first frames are its panels over a plain cover: no stadium, no camera, so they
-// wait for none of its textures or shaders. The stadium is built on the next frame, in the
+// wait for none of its textures or shaders. The stadium is built a few frames later, in the
 // pitch look painted ahead, and shows through the cover as it fades over a few frames.
 TEST_F(MenuSceneTest, TheStadiumIsBuiltAfterTheFirstFramesAndFadesInThroughTheCover) {
-    Launch();
+    Launch();  // the menu's first frame, and its first whole one
     const auto* cover = world->Find(Menu("BackdropCover"))->GetComponent<sk::Image>();
     ASSERT_NE(cover, nullptr);
+    Frames(MenuBackdrop::kFramesBeforeStadium - 2);
     EXPECT_EQ(world->Find("Stadium"), nullptr);
     EXPECT_EQ(world->FindObjectOfType<sk::Camera>(), nullptr);
     EXPECT_EQ(cover->color.a, 1.f);
@@ -212,7 +213,14 @@ TEST_F(MenuSceneTest, ANewTournamentWithAChosenTeamOpensTheHubWithTheStartingMon
     WriteSave(record);
     Launch();
     Frames(60);
+    // The grid's flags are drawn when it first opens, not with the menu.
+    const auto* flag = world->Find("MenuCanvas")
+                           ->Find("TeamChoice/" + TeamCell(9) + "/Button/Flag")
+                           ->GetComponent<sk::Image>();
+    ASSERT_NE(flag, nullptr);
+    EXPECT_TRUE(flag->sprite.empty());
     ASSERT_TRUE(Click(Menu(menuscreen::kNewTournament)));
+    EXPECT_FALSE(flag->sprite.empty());
     // Team 1 comes pre-selected; Serbia (28, level 4) is locked until bought.
     EXPECT_EQ(sk::UiDriver(*world).TextOf(Menu("TeamChoice/" + teamscreen::kName)),
               content().teams.records[1].flagName);
