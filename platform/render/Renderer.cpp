@@ -39,6 +39,28 @@ GLuint Renderer::SceneTarget(int width, int height) {
     return sceneFbo_;
 }
 
+std::vector<PanelCover::Area> Renderer::HiddenAreas(const std::vector<Rect>& hidden, int width,
+                                                    int sceneWidth, int sceneHeight) {
+    const float scale = static_cast<float>(sceneWidth) / static_cast<float>(width);
+    // Only pixels whose centres the panel covers; a scaled view also keeps one pixel clear
+    // for the filter that stretches it to the window.
+    const float inset = sceneWidth == width ? 0.f : 1.f;
+    std::vector<PanelCover::Area> areas;
+    for (const Rect& r : hidden) {
+        const auto lo = [&](float v) {
+            return static_cast<int>(std::ceil(v * scale - 0.5f + inset));
+        };
+        const auto hi = [&](float v) {
+            return static_cast<int>(std::floor(v * scale - 0.5f - inset)) + 1;
+        };
+        PanelCover::Area a{lo(r.x), lo(r.y), hi(r.x + r.width), hi(r.y + r.height)};
+        a = {std::max(a.x0, 0), std::max(a.y0, 0), std::min(a.x1, sceneWidth),
+             std::min(a.y1, sceneHeight)};
+        if (!a.empty()) areas.push_back(a);
+    }
+    return areas;
+}
+
 void Renderer::Render(World& world, int width, int height) {
     RenderSystem& system = world.GetSystem<RenderSystem>();
     const RenderQuality& quality = RenderQuality::Current();
@@ -46,13 +68,18 @@ void Renderer::Render(World& world, int width, int height) {
     const int sceneWidth = std::max(1, static_cast<int>(std::lround(width * scale)));
     const int sceneHeight = std::max(1, static_cast<int>(std::lround(height * scale)));
     const auto time = static_cast<float>(Time::time);
+    ui_.Prepare(world);
+    cover_.Begin(HiddenAreas(ui_.hidden(), width, sceneWidth, sceneHeight), sceneWidth,
+                 sceneHeight);
     if (sceneWidth == width && sceneHeight == height) {
-        scene_.Render(system, width, height, time, quality);
+        scene_.Render(system, width, height, time, quality, 0, &cover_);
+        cover_.Finish();
     } else {
         // Fewer pixels shaded, stretched to the window with a linear filter.
         const GLuint target = SceneTarget(sceneWidth, sceneHeight);
         glBindFramebuffer(GL_FRAMEBUFFER, target);
-        scene_.Render(system, sceneWidth, sceneHeight, time, quality, target);
+        scene_.Render(system, sceneWidth, sceneHeight, time, quality, target, &cover_);
+        cover_.Finish();
         glBindFramebuffer(GL_READ_FRAMEBUFFER, target);
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
         glBlitFramebuffer(0, 0, sceneWidth, sceneHeight, 0, 0, width, height, GL_COLOR_BUFFER_BIT,
@@ -60,7 +87,7 @@ void Renderer::Render(World& world, int width, int height) {
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         glViewport(0, 0, width, height);
     }
-    ui_.Render(world, width, height);
+    ui_.Draw(width, height);
     cache_.EndFrame();
 }
 

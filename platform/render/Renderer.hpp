@@ -3,8 +3,11 @@
 #include <epoxy/gl.h>
 
 #include <memory>
+#include <vector>
 
+#include "platform/core/Rect.hpp"
 #include "platform/render/GpuCache.hpp"
+#include "platform/render/PanelCover.hpp"
 #include "platform/render/SceneRenderer.hpp"
 #include "platform/render/UiRenderer.hpp"
 
@@ -15,8 +18,9 @@ class World;
 // Draws one frame of a world into the current framebuffer: the 3D view
 // through the best camera, filling the whole area, then every UI canvas in
 // sortingOrder on top. The knobs of RenderQuality::Current() apply to the 3D
-// view only. Needs a current GL context from construction to destruction; GL
-// objects are made at the first frame.
+// view only. Behind near-opaque panels the view is kept from earlier frames
+// and shaded a slice at a time (PanelCover). Needs a current GL context from construction to
+// destruction; GL objects are made at the first frame.
 class Renderer {
   public:
     Renderer();
@@ -27,14 +31,20 @@ class Renderer {
     void Render(World& world, int width, int height);
     const SceneRenderer::Stats& sceneStats() const { return scene_.stats(); }
     int uiDrawCalls() const { return ui_.drawCalls(); }
+    // What the last frame's 3D pass skipped behind panels.
+    const PanelCover& panelCover() const { return cover_; }
 
   private:
     // The framebuffer the 3D view is drawn into at a reduced size, (re)made for that size.
     GLuint SceneTarget(int width, int height);
+    // The scene pixels whose centres lie inside the UI's hidden rects (window pixels).
+    static std::vector<PanelCover::Area> HiddenAreas(const std::vector<Rect>& hidden, int width,
+                                                     int sceneWidth, int sceneHeight);
 
     GpuCache cache_;
     SceneRenderer scene_{cache_};
     UiRenderer ui_{cache_};
+    PanelCover cover_;
     GLuint sceneFbo_ = 0, sceneColor_ = 0, sceneDepth_ = 0;
     int sceneWidth_ = 0, sceneHeight_ = 0;
 };

@@ -150,6 +150,7 @@ void UiRenderer::AddImage(const Image& image, const CanvasScaler& scaler,
         library && !image.sprite.empty() ? library->Resolve(image.sprite) : nullptr;
     if (!tex) {
         batcher_.Add(0, scratch_.data(), scratch_.size());
+        AddHidden(scratch_);
         return;
     }
     // The triangles of one image never overlap each other, so they may go to two draws.
@@ -164,6 +165,24 @@ void UiRenderer::AddImage(const Image& image, const CanvasScaler& scaler,
     }
     batcher_.Add(cache_.Get(*tex), texturedPart_.data(), texturedPart_.size());
     batcher_.Add(0, plainPart_.data(), plainPart_.size());
+    AddHidden(plainPart_);
+}
+
+void UiRenderer::AddHidden(const std::vector<UiVertex>& plain) {
+    // Quads as the UI's meshes make them, (a, b, c, a, c, d), upright.
+    for (size_t i = 0; i + 6 <= plain.size(); i += 6) {
+        const UiVertex* q = &plain[i];
+        if (q[0].position != q[3].position || q[2].position != q[4].position) continue;
+        const Vector2 a = q[0].position, b = q[1].position, c = q[2].position, d = q[5].position;
+        const bool upright = (a.y == b.y && b.x == c.x && c.y == d.y && d.x == a.x) ||
+                             (a.x == b.x && b.y == c.y && c.x == d.x && d.y == a.y);
+        if (!upright) continue;
+        float alpha = 1.f;
+        for (int k = 0; k < 6; ++k) alpha = std::min(alpha, q[k].color.a);
+        if (alpha < kHides) continue;
+        const Vector2 lo = glm::min(a, c), hi = glm::max(a, c);
+        hidden_.push_back({lo.x, lo.y, hi.x - lo.x, hi.y - lo.y});
+    }
 }
 
 void UiRenderer::AddGlyphs(const Vector2& offset, const Color& color, float rotationDeg,
@@ -217,11 +236,14 @@ void UiRenderer::AddText(const Text& text, const CanvasScaler& scaler) {
     AddGlyphs({0.f, 0.f}, color, rotation, pivot);
 }
 
-void UiRenderer::Render(World& world, int width, int height) {
+void UiRenderer::Prepare(World& world) {
+    batcher_.Clear();
+    hidden_.clear();
+    vertices_.clear();
+    batches_ = nullptr;
     const EventSystem* events = world.FindSystem<EventSystem>();
     if (!events) return;
     const TextureLibrary* library = world.FindSystem<TextureLibrary>();
-    batcher_.Clear();
     for (const Canvas* canvas : events->canvases()) {
         const CanvasScaler scaler = canvas->scaler();
         for (const Graphic* g : canvas->CollectGraphics()) {
@@ -231,9 +253,27 @@ void UiRenderer::Render(World& world, int width, int height) {
                 AddText(*text, scaler);
         }
     }
-    const std::vector<UiBatcher::Batch>& batches = batcher_.Finish(vertices_);
-    drawCalls_ = static_cast<int>(batches.size());
-    if (vertices_.empty()) return;
+    batches_ = &batcher_.Finish(vertices_);
+    // One that lies inside another hides nothing more.
+    const auto inside = [](const Rect& a, const Rect& b) {
+        return a.x >= b.x && a.y >= b.y && a.x + a.width <= b.x + b.width &&
+               a.y + a.height <= b.y + b.height;
+    };
+    std::vector<Rect> kept;
+    for (size_t i = 0; i < hidden_.size(); ++i) {
+        bool covered = false;
+        for (size_t j = 0; j < hidden_.size() && !covered; ++j)
+            covered = j != i && inside(hidden_[i], hidden_[j]) &&
+                      (!inside(hidden_[j], hidden_[i]) || j < i);
+        if (!covered) kept.push_back(hidden_[i]);
+    }
+    hidden_ = std::move(kept);
+}
+
+void UiRenderer::Draw(int width, int height) {
+    drawCalls_ = batches_ ? static_cast<int>(batches_->size()) : 0;
+    if (vertices_.empty() || !batches_) return;
+    const std::vector<UiBatcher::Batch>& batches = *batches_;
 
     EnsureResources();
     glViewport(0, 0, width, height);

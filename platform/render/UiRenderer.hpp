@@ -8,6 +8,7 @@
 #include <tuple>
 #include <vector>
 
+#include "platform/core/Rect.hpp"
 #include "platform/render/TextLayout.hpp"
 #include "platform/render/UiBatcher.hpp"
 #include "platform/ui/UiMesh.hpp"
@@ -40,8 +41,16 @@ class UiRenderer {
     UiRenderer(const UiRenderer&) = delete;
     UiRenderer& operator=(const UiRenderer&) = delete;
 
-    void Render(World& world, int width, int height);
+    // Lays out this frame's UI (meshes, text, draws) without drawing it.
+    void Prepare(World& world);
+    // Draws what Prepare laid out over the current framebuffer of `width` x `height` pixels.
+    void Draw(int width, int height);
     int drawCalls() const { return drawCalls_; }
+    // Upright untextured parts at least this opaque hide the 3D view behind them: what shows
+    // through is at most a tenth of it.
+    static constexpr float kHides = 0.9f;
+    // Where the prepared UI hides the 3D view (window pixels, y up), none inside another.
+    const std::vector<Rect>& hidden() const { return hidden_; }
 
     // Reads the two faces text is drawn with, once for the process, so that the first frame
     // need not: safe from any thread (the game reads them while its window opens). Every
@@ -56,6 +65,8 @@ class UiRenderer {
                    const Vector2& pivot);
     // Whether every texel a triangle with these texture coordinates can read (linear
     // filtering included) is opaque white, remembered per texture version and region.
+    // Collects the parts of `plain` (a plain-colour image's triangles) that hide the view.
+    void AddHidden(const std::vector<UiVertex>& plain);
     bool PlainWhite(const Texture& texture, Vector2 uvMin, Vector2 uvMax);
     Font* FontFor(bool bold);
 
@@ -67,6 +78,8 @@ class UiRenderer {
     // Kept between frames so drawing allocates nothing once warmed up.
     std::vector<UiVertex> vertices_, scratch_, plainPart_, texturedPart_;
     UiBatcher batcher_;
+    const std::vector<UiBatcher::Batch>* batches_ = nullptr;
+    std::vector<Rect> hidden_;
     int drawCalls_ = 0;
     std::vector<GlyphQuad> glyphs_;
     using PlainKey = std::tuple<uint64_t, uint64_t, int, int, int, int>;  // id, version, texels

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "career/AdMobAds.hpp"
+#include "career/LevelTable.hpp"
 #include "match/MatchMaterials.hpp"
 #include "menu/GetAge.hpp"
 #include "menu/MenuSceneFixture.hpp"
@@ -82,6 +83,9 @@ TEST_F(MenuSceneTest, AFirstLaunchAsksTheAgeAndWritesTheSaveAtOnce) {
     Launch();
     EXPECT_TRUE(gm->firstTime);
     EXPECT_TRUE(fs::exists(SavePath()));
+    // The level shown is the one the hub will compute from no experience.
+    EXPECT_EQ(sk::UiDriver(*world).TextOf(Menu(menuscreen::kLevel)),
+              "Level: " + std::to_string(LevelFor(0).level));
     EXPECT_TRUE(Visible(Gate(agescreen::kOk)));
     EXPECT_FALSE(AdMobAds::ads);
     // The training control of the menu waits for the age; the gate has its own.

@@ -1,0 +1,196 @@
+#include "platform/render/PanelCover.hpp"
+
+#include <algorithm>
+#include <utility>
+
+#include "platform/core/Math.hpp"
+#include "platform/render/ShaderProgram.hpp"
+
+namespace sk {
+namespace {
+constexpr const char* kVertex = R"(#version 330 core
+layout(location = 0) in vec2 aPosition;  // pixels
+uniform vec2 uScreen;
+void main() { gl_Position = vec4(aPosition / uScreen * 2.0 - 1.0, -1.0, 1.0); }
+)";
+// Depth only: the near plane, which nothing of the view passes.
+constexpr const char* kDepthFragment = R"(#version 330 core
+void main() {}
+)";
+constexpr const char* kPaintFragment = R"(#version 330 core
+uniform sampler2D uKept;
+uniform ivec2 uOrigin;  // pixel of the texture's first texel
+out vec4 fragColor;
+void main() { fragColor = texelFetch(uKept, ivec2(gl_FragCoord.xy) - uOrigin, 0); }
+)";
+}  // namespace
+
+PanelCover::PanelCover() = default;
+
+PanelCover::~PanelCover() {
+    if (vao_) glDeleteVertexArrays(1, &vao_);
+    if (vbo_) glDeleteBuffers(1, &vbo_);
+    if (texture_) glDeleteTextures(1, &texture_);
+}
+
+std::vector<PanelCover::Area> PanelCover::Without(const std::vector<Area>& areas,
+                                                  const Area& band) {
+    std::vector<Area> out;
+    for (const Area& a : areas) {
+        if (band.empty() || band.y1 <= a.y0 || band.y0 >= a.y1 || band.x1 <= a.x0 ||
+            band.x0 >= a.x1) {
+            out.push_back(a);
+            continue;
+        }
+        // The band spans the areas' width, so only rows below and above it remain.
+        const Area below{a.x0, a.y0, a.x1, std::min(a.y1, band.y0)};
+        const Area above{a.x0, std::max(a.y0, band.y1), a.x1, a.y1};
+        if (!below.empty()) out.push_back(below);
+        if (!above.empty()) out.push_back(above);
+    }
+    return out;
+}
+
+bool PanelCover::Hides(const Matrix4& viewProj, const Vector3& center, float radius) const {
+    if (masked_.empty()) return false;
+    // The screen box of the sphere's bounding cube, a pixel wider each side.
+    Vector2 lo(1e30f), hi(-1e30f);
+    for (int k = 0; k < 8; ++k) {
+        const Vector3 corner =
+            center + radius * Vector3(k & 1 ? 1.f : -1.f, k & 2 ? 1.f : -1.f, k & 4 ? 1.f : -1.f);
+        const Vector4 clip = viewProj * Vector4(corner, 1.f);
+        if (clip.w <= 1e-4f) return false;  // reaches behind the eye
+        const Vector2 ndc = Vector2(clip) / clip.w;
+        lo = glm::min(lo, ndc);
+        hi = glm::max(hi, ndc);
+    }
+    const Vector2 size(static_cast<float>(width_), static_cast<float>(height_));
+    lo = (lo * 0.5f + 0.5f) * size - 1.f;
+    hi = (hi * 0.5f + 0.5f) * size + 1.f;
+    return std::any_of(masked_.begin(), masked_.end(), [&](const Area& a) {
+        return lo.x >= static_cast<float>(a.x0) && lo.y >= static_cast<float>(a.y0) &&
+               hi.x <= static_cast<float>(a.x1) && hi.y <= static_cast<float>(a.y1);
+    });
+}
+
+void PanelCover::Begin(std::vector<Area> areas, int width, int height) {
+    std::erase_if(areas, [](const Area& a) { return a.empty(); });
+    if (areas != areas_ || width != width_ || height != height_) {
+        areas_ = std::move(areas);
+        width_ = width;
+        height_ = height;
+        stillFrames_ = 0;
+        kept_ = false;
+    } else {
+        ++stillFrames_;
+    }
+    masked_.clear();
+    copy_ = {};
+    drawn_ = false;
+    if (areas_.empty()) return;
+    bounds_ = areas_.front();
+    for (const Area& a : areas_)
+        bounds_ = {std::min(bounds_.x0, a.x0), std::min(bounds_.y0, a.y0),
+                   std::max(bounds_.x1, a.x1), std::max(bounds_.y1, a.y1)};
+    if (!kept_) {
+        // Keep the whole box once the areas stand still; draw everything until then.
+        if (stillFrames_ >= 1) copy_ = bounds_;
+        return;
+    }
+    slice_ = (slice_ + 1) % kSlices;
+    const int rows = bounds_.y1 - bounds_.y0;
+    copy_ = {bounds_.x0, bounds_.y0 + rows * slice_ / kSlices, bounds_.x1,
+             bounds_.y0 + rows * (slice_ + 1) / kSlices};
+    masked_ = Without(areas_, copy_);
+}
+
+void PanelCover::EnsureResources() {
+    if (depth_) return;
+    depth_ = std::make_unique<ShaderProgram>("panel cover depth", kVertex, kDepthFragment);
+    paint_ = std::make_unique<ShaderProgram>("panel cover paint", kVertex, kPaintFragment);
+    glGenVertexArrays(1, &vao_);
+    glGenBuffers(1, &vbo_);
+    glBindVertexArray(vao_);
+    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 0, nullptr);
+    glBindVertexArray(0);
+}
+
+void PanelCover::DrawAreas(const std::vector<Area>& areas) {
+    corners_.clear();
+    for (const Area& a : areas) {
+        const float x0 = static_cast<float>(a.x0), y0 = static_cast<float>(a.y0);
+        const float x1 = static_cast<float>(a.x1), y1 = static_cast<float>(a.y1);
+        corners_.insert(corners_.end(), {x0, y0, x1, y0, x1, y1, x0, y0, x1, y1, x0, y1});
+    }
+    glBindVertexArray(vao_);
+    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(corners_.size() * sizeof(float)),
+                 corners_.data(), GL_STREAM_DRAW);
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(corners_.size() / 2));
+    glBindVertexArray(0);
+}
+
+void PanelCover::MaskDepth() {
+    drawn_ = true;
+    if (masked_.empty()) return;
+    EnsureResources();
+    GLint depthFunc = GL_LESS;
+    glGetIntegerv(GL_DEPTH_FUNC, &depthFunc);
+    const GLboolean cull = glIsEnabled(GL_CULL_FACE);
+    glDisable(GL_CULL_FACE);
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+    glDepthMask(GL_TRUE);
+    glDepthFunc(GL_ALWAYS);
+    depth_->Use();
+    depth_->Set("uScreen", Vector2(static_cast<float>(width_), static_cast<float>(height_)));
+    DrawAreas(masked_);
+    glDepthFunc(static_cast<GLenum>(depthFunc));
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    if (cull) glEnable(GL_CULL_FACE);
+}
+
+void PanelCover::Finish() {
+    if (!drawn_) {
+        // No 3D view this frame: what was kept may not be what the next one shows.
+        kept_ = false;
+        return;
+    }
+    drawn_ = false;
+    if (copy_.empty() && masked_.empty()) return;
+    EnsureResources();
+    glActiveTexture(GL_TEXTURE0);
+    const int w = bounds_.x1 - bounds_.x0, h = bounds_.y1 - bounds_.y0;
+    if (!texture_) glGenTextures(1, &texture_);
+    glBindTexture(GL_TEXTURE_2D, texture_);
+    if (w != textureWidth_ || h != textureHeight_) {
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+        textureWidth_ = w;
+        textureHeight_ = h;
+        kept_ = false;
+    }
+    if (!copy_.empty()) {
+        glCopyTexSubImage2D(GL_TEXTURE_2D, 0, copy_.x0 - bounds_.x0, copy_.y0 - bounds_.y0,
+                            copy_.x0, copy_.y0, copy_.x1 - copy_.x0, copy_.y1 - copy_.y0);
+        if (copy_ == bounds_) kept_ = true;
+    }
+    if (!masked_.empty()) {
+        const GLboolean cull = glIsEnabled(GL_CULL_FACE);
+        glDisable(GL_CULL_FACE);
+        glDisable(GL_DEPTH_TEST);
+        glDisable(GL_BLEND);
+        paint_->Use();
+        paint_->Set("uScreen", Vector2(static_cast<float>(width_), static_cast<float>(height_)));
+        paint_->Set("uKept", 0);
+        glUniform2i(paint_->Location("uOrigin"), bounds_.x0, bounds_.y0);
+        DrawAreas(masked_);
+        glEnable(GL_DEPTH_TEST);
+        if (cull) glEnable(GL_CULL_FACE);
+    }
+    glBindTexture(GL_TEXTURE_2D, 0);
+}
+
+}  // namespace sk
