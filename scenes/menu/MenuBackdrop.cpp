@@ -47,15 +47,20 @@ void MenuBackdrop::BuildStadiumNow() {
     stadium.matchMaterials->selectedMat = kLookMadeAhead;
     BuildPitchGround(world);
     BuildGoal(world);
-    sk::GameObject& eye = world.Create("MenuCamera");
+    tribun_ = stadium.tribunManager;
+    world.EndBuild();
+    if (onStadiumBuilt) onStadiumBuilt();
+}
+
+void MenuBackdrop::ShowStadium() {
+    // The view comes a frame after the build, so that the frame that waits for the textures
+    // is not also the one that uploads them and compiles the stadium's shaders.
+    sk::GameObject& eye = gameObject().world()->Create("MenuCamera");
     eye.AddComponent<sk::Camera>().fieldOfView = kFieldOfView;
     eye_ = &eye;
-    tribun_ = stadium.tribunManager;
     Sway();
-    world.EndBuild();
-    // Over the stadium until its objects have started and it is drawn whole.
+    // Over the stadium until it has been drawn whole once.
     if (cover) cover->SetEnabled(true);
-    if (onStadiumBuilt) onStadiumBuilt();
 }
 
 void MenuBackdrop::Sway() {
@@ -83,6 +88,7 @@ void MenuBackdrop::Update() {
         case State::Built: {
             // The stadium's objects started this frame: its first full frame is drawn now,
             // still under the cover.
+            ShowStadium();
             const GameManager* gm = GameManager::manager.get();
             if (tribun_ && content && gm) {
                 const int user = gm->selectedCountry >= 0 && gm->selectedCountry < kTeamCount

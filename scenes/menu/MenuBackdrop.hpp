@@ -51,6 +51,7 @@ class MenuBackdrop : public sk::Behaviour {
   private:
     enum class State { Waiting, Built, Fading, Shown };
     void BuildStadiumNow();
+    void ShowStadium();
     void Sway();
 
     State state_ = State::Waiting;

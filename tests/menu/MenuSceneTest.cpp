@@ -58,10 +58,11 @@ TEST_F(MenuSceneTest, TheStadiumIsBuiltAfterTheFirstFramesAndFadesInThroughTheCo
 
     Frames(1);
     ASSERT_NE(world->Find("Stadium"), nullptr);
+    EXPECT_EQ(world->FindObjectOfType<sk::Camera>(), nullptr)
+        << "seen, and uploaded, a frame later";
+    Frames(1);  // its objects started: its first whole frame is drawn under the cover
     EXPECT_NE(world->FindObjectOfType<sk::Camera>(), nullptr);
     EXPECT_TRUE(cover->enabled());
-    EXPECT_EQ(cover->color.a, 1.f);
-    Frames(1);  // its objects started: its first whole frame is still covered
     EXPECT_EQ(cover->color.a, 1.f);
     const auto* looks = world->FindObjectOfType<MatchMaterials>();
     ASSERT_NE(looks, nullptr);
