@@ -192,6 +192,10 @@ std::shared_ptr<StadiumAssetsInMaking> BeginStadiumAssets(GameContent& content) 
     work.Add([&a] {
         a.supporters = MakeSupporterAtlas();
         Cheap(*a.supporters);
+        // The near supporters are drawn about texel for texel, where the nearest texel looks
+        // the same as four blended and costs a quarter of the reads: a few ms a frame in the
+        // kick view, where the crowd is most of the picture above the goal.
+        a.supporters->filter = sk::Texture::Filter::Nearest;
     });
     work.Add([&a] {
         a.adBoards = MakeAdBoardAtlas();

@@ -49,6 +49,7 @@ class CrowdCardsTest : public ::testing::Test, protected StadiumFixture {
 };
 
 TEST_F(CrowdCardsTest, EverySupporterShowsOnItsCardsInItsOwnColour) {
+    world.Step(1.f / 60.f);  // the first frame paints the crowd as built
     const std::vector<Cards*> all = AllCards();
     ASSERT_GT(all.size(), 20u);
     size_t supporters = 0;
@@ -70,7 +71,7 @@ TEST_F(CrowdCardsTest, EverySupporterShowsOnItsCardsInItsOwnColour) {
                 i % 2 ? Color{0.1f, 0.2f, 0.95f, 1.f} : Color{0.95f, 0.1f, 0.1f, 1.f};
     }
     EXPECT_EQ(supporters, stadium.supporters);
-    world.Step(1.f / 60.f);  // the cards repaint after the frame's behaviours
+    world.Step(1.f / 60.f);  // and the next paints it anew
 
     for (Cards* cards : all) {
         const size_t count = cards->seats.size();
