@@ -268,6 +268,41 @@ TEST_F(SceneRenderTest, AShadowGoesWithItsCaster) {
     }
 }
 
+// Flat ground takes its shadows laid over it after it is drawn, not from taps
+// of its own: they must look as the tapped ones do, where one caster's shadow
+// falls, where two casters' parts of the map overlap (laid twice, the ground
+// there would turn darker), and in the open.
+TEST_F(SceneRenderTest, ShadowsLaidOverFlatGroundLookAsTappedOnes) {
+    BuildScene();
+    auto* ground = world.Find("Ground")->GetComponent<sk::MeshRenderer>();
+    ground->castShadows = false;
+    sk::GameObject& sun = *world.Find("Sun");
+    sun.transform().SetEulerAngles({50.f, 200.f, 0.f});
+    const Vector3 sunDir = sun.GetComponent<sk::Light>()->direction();
+    const auto shadowOf = [&](const Vector3& p) { return p + sunDir * (p.y / -sunDir.y); };
+    struct Case {
+        const char* what;
+        float leftX;  // the left box's; the right one stays at 1.2 m
+    };
+    for (const Case& c : {Case{"apart", -1.2f}, Case{"side by side", 0.2f}}) {
+        boxes[0]->gameObject().transform().SetPosition({c.leftX, 1.f, 0.f});
+        const Vector3 points[] = {shadowOf({c.leftX, 1.f, 0.f}), shadowOf({1.2f, 1.f, 0.f}),
+                                  shadowOf({(c.leftX + 1.2f) * 0.5f, 0.2f, 0.f}),
+                                  shadowOf({1.2f, 1.f, 0.f}) + Vector3(0.f, 0.f, -0.6f),
+                                  Vector3(-2.5f, 0.f, -2.5f)};
+        float tapped[5];
+        ground->flatGround = false;
+        auto taps = Frame("scene_shadow_tapped");
+        for (int i = 0; i < 5; ++i) tapped[i] = Luma(PixelAt(*taps, points[i]));
+        ASSERT_LT(tapped[1] / tapped[4], 0.75f) << c.what;
+        ground->flatGround = true;
+        auto laid = Frame("scene_shadow_laid_over");
+        for (int i = 0; i < 5; ++i)
+            EXPECT_NEAR(Luma(PixelAt(*laid, points[i])) / tapped[i], 1.f, 0.03f)
+                << c.what << ", point " << i;
+    }
+}
+
 // Sprites show their picture upright and unmirrored, each with its own tint.
 TEST_F(SceneRenderTest, SpriteRenderersShowTheirPictureAndTheirOwnTint) {
     auto& camObj = world.Create("Camera");
