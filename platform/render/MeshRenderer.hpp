@@ -45,6 +45,10 @@ class MeshRenderer : public Component {
     // Off for surfaces no caster can reach: each pixel then skips the
     // shadow-map taps, a large part of what a lit pixel costs.
     bool receiveShadows = true;
+    // For level ground facing up (the pitch), lit alike all over: its pixels
+    // take no shadow taps; the shadows are laid over it afterwards, only where
+    // a caster's shadow may fall (a small part of the ground in every view).
+    bool flatGround = false;
     // Drawn only once its object's position is at least this far from the camera (measured
     // as SpriteBillboards::drawnWithin is): the far stand-in of what draws nearer in another way.
     float drawnBeyond = 0.f;

@@ -92,6 +92,8 @@ SceneRenderer::~SceneRenderer() {
     if (quadVao_) glDeleteVertexArrays(1, &quadVao_);
     if (quadVbo_) glDeleteBuffers(1, &quadVbo_);
     if (streamVbo_) glDeleteBuffers(1, &streamVbo_);
+    if (groundVao_) glDeleteVertexArrays(1, &groundVao_);
+    if (groundVbo_) glDeleteBuffers(1, &groundVbo_);
 }
 
 void SceneRenderer::EnsureResources() {
@@ -209,6 +211,8 @@ void SceneRenderer::Collect(const RenderSystem& system, const Camera& camera,
     transparent_.clear();
     casters_.clear();
     bones_.clear();
+    groundInView_ = false;
+    groundHeight_ = -std::numeric_limits<float>::infinity();
     const auto planes = FrustumPlanes(viewProj);
     const Vector3 eye = camera.transform().position();
     // How much nearer this lens makes things look than a 60-degree one.
@@ -272,9 +276,13 @@ void SceneRenderer::Collect(const RenderSystem& system, const Camera& camera,
             low = m;
             if (seen > level.distance) shown = m;
         }
+        // A coarser level is far enough that shadows falling on it would
+        // hardly show (a figure's arm on its shirt): only the finest receives.
+        const bool finest = shown == &mesh;
         for (size_t i = 0; i < subs.size(); ++i) {
             const Material* m = r->MaterialFor(i);
             if (!m) m = fallback_.get();
+            const bool receives = !m->unlit && r->receiveShadows && !r->flatGround && finest;
             DrawItem item{shown,
                           shown->subMeshes()[i],
                           m,
@@ -288,10 +296,10 @@ void SceneRenderer::Collect(const RenderSystem& system, const Camera& camera,
                           (m->unlit ? kUnlit : 0) | (m->mainTexture ? kTextured : 0) |
                               (m->alphaCutoff > 0.f ? kCutout : 0) |
                               (!m->unlit && m->smoothness > 0.f ? kSpecular : 0) |
-                              (!m->unlit && r->receiveShadows ? kShadows : 0) |
-                              (skinned ? kSkinned : 0),
+                              (receives ? kShadows : 0) | (skinned ? kSkinned : 0),
                           r->castShadows && !m->transparent && m->alphaCutoff <= 0.f,
-                          r->closedMesh};
+                          r->closedMesh,
+                          r->flatGround};
             if (item.castShadows) {
                 // Shadow silhouettes are soft and small: the coarse mesh casts.
                 DrawItem caster = item;
@@ -302,6 +310,10 @@ void SceneRenderer::Collect(const RenderSystem& system, const Camera& camera,
                 casters_.push_back(caster);
             }
             if (!visible) continue;
+            if (r->flatGround && r->receiveShadows && !m->unlit && !m->transparent) {
+                groundInView_ = true;
+                groundHeight_ = std::max(groundHeight_, center.y);  // flat: its centre's height
+            }
             (m->transparent ? transparent_ : opaque_).push_back(item);
         }
     }
@@ -354,16 +366,40 @@ Matrix4 SceneRenderer::FitShadow(const Camera& camera, const SunParams& sun) con
     return proj * view;
 }
 
-ShadowRect SceneRenderer::CasterTexels(const Matrix4& lightViewProj) const {
+ShadowRect SceneRenderer::ItemTexels(const DrawItem& item, const Matrix4& lightViewProj) const {
     CasterExtent extent;
-    for (const DrawItem& item : casters_) {
-        if (item.boneCount)
-            extent.Add({item.center - item.radius, item.center + item.radius}, item.model,
-                       lightViewProj);
-        else
-            extent.Add(item.mesh->bounds(), item.model, lightViewProj);
-    }
+    if (item.boneCount)
+        extent.Add({item.center - item.radius, item.center + item.radius}, item.model,
+                   lightViewProj);
+    else
+        extent.Add(item.mesh->bounds(), item.model, lightViewProj);
     return extent.Texels(shadowMapSize_);
+}
+
+ShadowRect SceneRenderer::CasterTexels(const Matrix4& lightViewProj) {
+    casterRects_.clear();
+    ShadowRect all;
+    for (const DrawItem& item : casters_) {
+        const ShadowRect r = ItemTexels(item, lightViewProj);
+        if (r.empty()) continue;
+        casterRects_.push_back(r);
+        all = all.Union(r);
+    }
+    return all;
+}
+
+void SceneRenderer::LimitReceivers(const Matrix4& lightViewProj,
+                                   std::vector<DrawItem>& items) const {
+    // The software renderer runs a shader's taps on every pixel, inside the
+    // casters' part or not: a surface no caster's part reaches (a goal or a
+    // figure away from every other caster) takes the variant without them.
+    for (DrawItem& item : items) {
+        if (!(item.program & kShadows)) continue;
+        const ShadowRect r = ItemTexels(item, lightViewProj);
+        const bool shaded = std::any_of(casterRects_.begin(), casterRects_.end(),
+                                        [&](const ShadowRect& c) { return c.Overlaps(r); });
+        if (!shaded) item.program &= ~kShadows;
+    }
 }
 
 void SceneRenderer::RenderShadowMap(const Matrix4& lightViewProj, const ShadowRect& rect,
@@ -414,6 +450,96 @@ void SceneRenderer::RenderShadowMap(const Matrix4& lightViewProj, const ShadowRe
     glDisable(GL_POLYGON_OFFSET_FILL);
     glDisable(GL_SCISSOR_TEST);
     glBindFramebuffer(GL_FRAMEBUFFER, target);
+}
+
+void SceneRenderer::DrawGroundShadows(const Matrix4& viewProj, const Matrix4& lightViewProj,
+                                      const SunParams& sun, const Matrix4& shadowMatrix) {
+    // Overlapping parts would darken their shared ground twice: merged first.
+    std::vector<ShadowRect>& parts = groundParts_;
+    parts = casterRects_;
+    for (size_t i = 0; i < parts.size();) {
+        size_t j = i + 1;
+        while (j < parts.size() && !parts[i].Overlaps(parts[j])) ++j;
+        if (j == parts.size()) {
+            ++i;
+            continue;
+        }
+        parts[i] = parts[i].Union(parts[j]);
+        parts.erase(parts.begin() + static_cast<std::ptrdiff_t>(j));
+        i = 0;
+    }
+    // Each corner of a part, followed along the sun's rays to the ground.
+    const Matrix4 inverse = glm::inverse(lightViewProj);
+    const float texel = 2.f / static_cast<float>(shadowMapSize_);
+    groundQuads_.clear();
+    for (const ShadowRect& part : parts) {
+        Vector3 corner[4];
+        bool onGround = true;
+        for (int k = 0; k < 4; ++k) {
+            const float x = ((k == 1 || k == 2) ? part.x1 : part.x0) * texel - 1.f;
+            const float y = (k >= 2 ? part.y1 : part.y0) * texel - 1.f;
+            const Vector3 a(inverse * Vector4(x, y, -1.f, 1.f));
+            const Vector3 b(inverse * Vector4(x, y, 1.f, 1.f));
+            if (std::fabs(b.y - a.y) < 1e-4f) {
+                onGround = false;  // a sun on the horizon: no ground under it
+                break;
+            }
+            corner[k] = a + (b - a) * ((groundHeight_ - a.y) / (b.y - a.y));
+        }
+        if (!onGround) continue;
+        for (int k : {0, 1, 2, 0, 2, 3}) groundQuads_.push_back(corner[k]);
+    }
+    if (groundQuads_.empty()) return;
+
+    if (!groundVao_) {
+        glGenVertexArrays(1, &groundVao_);
+        glGenBuffers(1, &groundVbo_);
+        glBindVertexArray(groundVao_);
+        glBindBuffer(GL_ARRAY_BUFFER, groundVbo_);
+        glEnableVertexAttribArray(0);
+        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, 0, nullptr);
+    }
+    glBindVertexArray(groundVao_);
+    glBindBuffer(GL_ARRAY_BUFFER, groundVbo_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(groundQuads_.size() * sizeof(Vector3)),
+                 groundQuads_.data(), GL_STREAM_DRAW);
+
+    const bool oneTap = sun.shadowTaps == 1;
+    std::unique_ptr<ShaderProgram>& program = groundShadow_.at(oneTap ? 1 : 0);
+    if (!program)
+        program = std::make_unique<ShaderProgram>("ground shadow", shaders::kGroundShadowVertex,
+                                                  shaders::kGroundShadowFragment,
+                                                  oneTap ? "#define SHADOW_ONE_TAP\n" : "");
+    // The ground's light as the lit shader works it out for a face turned up:
+    // the sky's ambient, and the sun by n.l; a shadow takes the sun's share.
+    const float ndl = std::max(-sun.direction.y, 0.f);
+    const Vector3 lit = sun.ambientSky + sun.color * ndl;
+    Vector3 tone(1.f);
+    for (int c = 0; c < 3; ++c)
+        if (lit[c] > 0.f) tone[c] = sun.ambientSky[c] / lit[c];
+    ShaderProgram& p = *program;
+    p.Use();
+    p.Set("uViewProj", viewProj);
+    p.Set("uShadowMatrix", shadowMatrix);
+    p.Set("uShadowMap", 1);
+    p.Set("uShadowStrength", sun.shadowStrength);
+    p.Set("uShadowTexel", 1.f / static_cast<float>(shadowMapSize_));
+    p.Set("uShadowBias", 0.0008f + 0.002f * (1.f - ndl));
+    p.Set("uShadowTone", tone);
+
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_DST_COLOR, GL_ZERO);
+    glDepthMask(GL_FALSE);
+    // On the ground itself: pulled a little toward the camera so its own
+    // depth passes; anything standing on the ground hides it.
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(-1.f, -2.f);
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(groundQuads_.size()));
+    ++stats_.drawCalls;
+    glDisable(GL_POLYGON_OFFSET_FILL);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
 }
 
 void SceneRenderer::DrawMeshes(const std::vector<DrawItem>& items, const Matrix4& viewProj,
@@ -693,17 +819,19 @@ void SceneRenderer::Render(const RenderSystem& system, int width, int height, fl
     glCullFace(GL_BACK);
     glDisable(GL_BLEND);
 
-    Matrix4 shadowMatrix(1.f);
+    Matrix4 shadowMatrix(1.f), lightViewProj(1.f);
     Vector4 shadowBounds(1.f, 1.f, 0.f, 0.f);
     if (sun.shadows) {
         EnsureShadowMap(quality.shadowMapSize);
-        const Matrix4 lightViewProj = FitShadow(*camera, sun);
+        lightViewProj = FitShadow(*camera, sun);
         const ShadowRect rect = CasterTexels(lightViewProj);
         if (rect.empty()) {
             // No shadow to draw: the receivers take the variant without taps.
             sun.shadows = false;
         } else {
             RenderShadowMap(lightViewProj, rect, target);
+            LimitReceivers(lightViewProj, opaque_);
+            LimitReceivers(lightViewProj, transparent_);
             shadowBounds = rect.SampleBounds(shadowMapSize_);
             // Clip space -1..1 to texture space 0..1.
             const Matrix4 bias = glm::translate(Matrix4(1.f), Vector3(0.5f)) *
@@ -731,6 +859,7 @@ void SceneRenderer::Render(const RenderSystem& system, int width, int height, fl
     DrawMeshes(nearOpaque_, viewProj, eye, sun, shadowMatrix, shadowBounds);
     DrawBillboards(system, *camera, viewProj, sun, time);
     DrawMeshes(farOpaque_, viewProj, eye, sun, shadowMatrix, shadowBounds);
+    if (sun.shadows && groundInView_) DrawGroundShadows(viewProj, lightViewProj, sun, shadowMatrix);
     if (!transparent_.empty()) {
         glEnable(GL_BLEND);
         glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);

@@ -72,7 +72,8 @@ class SceneRenderer {
         uint32_t firstBone, boneCount;  // in bones_; no bones for a rigid mesh
         int program;                    // shader feature bits of the material and the renderer
         bool castShadows;
-        bool closed;  // the renderer's closedMesh
+        bool closed;      // the renderer's closedMesh
+        bool flatGround;  // the renderer's: its shadows are laid over it
     };
     struct SunParams {
         Vector3 direction;
@@ -111,8 +112,17 @@ class SceneRenderer {
     void Collect(const RenderSystem& system, const Camera& camera, const Matrix4& viewProj,
                  float lodDistanceScale, const PanelCover* cover);
     Matrix4 FitShadow(const Camera& camera, const SunParams& sun) const;
+    // Where `item` lies in the map: the texels of its bounds as the sun sees them.
+    ShadowRect ItemTexels(const DrawItem& item, const Matrix4& lightViewProj) const;
     // The part of the map the casters cover; empty when none is in reach.
-    ShadowRect CasterTexels(const Matrix4& lightViewProj) const;
+    // Each caster's own part goes into casterRects_.
+    ShadowRect CasterTexels(const Matrix4& lightViewProj);
+    // Drops the shadow taps of the receivers under no caster's part of the map.
+    void LimitReceivers(const Matrix4& lightViewProj, std::vector<DrawItem>& items) const;
+    // Lays the shadows over the flat ground drawn this frame: one quad on the
+    // highest ground under each part of the map casters cover.
+    void DrawGroundShadows(const Matrix4& viewProj, const Matrix4& lightViewProj,
+                           const SunParams& sun, const Matrix4& shadowMatrix);
     void RenderShadowMap(const Matrix4& lightViewProj, const ShadowRect& rect, GLuint target);
     void DrawMeshes(const std::vector<DrawItem>& items, const Matrix4& viewProj, const Vector3& eye,
                     const SunParams& sun, const Matrix4& shadowMatrix, const Vector4& shadowBounds);
@@ -141,12 +151,19 @@ class SceneRenderer {
 
     GpuCache& cache_;
     Stats stats_;
+    std::vector<ShadowRect> casterRects_;  // this frame's, one a caster in reach
+    float groundHeight_ = 0.f;             // of the highest flat ground in view
+    bool groundInView_ = false;
     std::array<std::unique_ptr<ShaderProgram>, 256> programs_;  // by feature bits
     std::unique_ptr<ShaderProgram> depth_, skinnedDepth_;
+    std::array<std::unique_ptr<ShaderProgram>, 2> groundShadow_;  // four taps, one tap
     std::unique_ptr<ShaderProgram> billboard_, cutoutBillboard_, particle_;
     GLuint shadowFbo_ = 0, shadowTexture_ = 0, shadowDepth_ = 0;
     int shadowMapSize_ = 0;  // texels a side of the map made; 0 before the first
     GLuint quadVao_ = 0, quadVbo_ = 0, streamVbo_ = 0;
+    GLuint groundVao_ = 0, groundVbo_ = 0;  // the ground shadows' quads, world positions
+    std::vector<ShadowRect> groundParts_;   // casterRects_ merged till none overlap
+    std::vector<Vector3> groundQuads_;
     std::unique_ptr<Texture> dot_;  // the default particle
     std::unique_ptr<Material> fallback_;
     std::unordered_map<uint64_t, InstanceBuffer> instanceBuffers_;

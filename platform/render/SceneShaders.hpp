@@ -129,7 +129,8 @@ void main() {
     float up = gl_FrontFacing ? vUp : -vUp;
     float lit = 1.0;
 #ifdef SHADOWS
-    // Most of the pitch lies outside the casters' part of the map: no taps there.
+    // Outside the casters' part the map holds what earlier frames left: lit
+    // there. (The software renderer still runs the taps on every pixel.)
     if (all(greaterThan(vShadow, vec3(uShadowBounds.xy, 0.0))) &&
         all(lessThan(vShadow, vec3(uShadowBounds.zw, 1.0)))) {
         float bias = 0.0008 + 0.002 * (1.0 - ndl);
@@ -159,6 +160,43 @@ void main() {
     color = mix(color, uFogColor, vFog);
 #endif
     fragColor = vec4(color, base.a);
+}
+)";
+
+// Shadows laid over flat ground already drawn lit (blended by multiplying):
+// each pixel takes the fraction of its light the shadow leaves, from
+// uShadowTone (fully shadowed: the ambient light over ambient and sun) up to 1.
+inline constexpr const char* kGroundShadowVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;  // world space, on the ground
+uniform mat4 uViewProj;
+uniform mat4 uShadowMatrix;
+out vec3 vShadow;
+void main() {
+    vShadow = (uShadowMatrix * vec4(aPosition, 1.0)).xyz;
+    gl_Position = uViewProj * vec4(aPosition, 1.0);
+}
+)";
+
+inline constexpr const char* kGroundShadowFragment = R"(#version 330 core
+in vec3 vShadow;
+out vec4 fragColor;
+uniform sampler2D uShadowMap;
+uniform float uShadowStrength;
+uniform float uShadowTexel;
+uniform float uShadowBias;
+uniform vec3 uShadowTone;
+void main() {
+#ifdef SHADOW_ONE_TAP
+    float sum = step(vShadow.z - uShadowBias, texture(uShadowMap, vShadow.xy).r);
+#else
+    float sum = 0.0;
+    for (int i = 0; i < 4; ++i) {
+        vec2 o = (vec2(i & 1, i >> 1) - 0.5) * 1.5 * uShadowTexel;
+        sum += step(vShadow.z - uShadowBias, texture(uShadowMap, vShadow.xy + o).r);
+    }
+    sum *= 0.25;
+#endif
+    fragColor = vec4(mix(uShadowTone, vec3(1.0), mix(1.0, sum, uShadowStrength)), 1.0);
 }
 )";
 

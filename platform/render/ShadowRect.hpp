@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+
 #include "platform/core/Bounds.hpp"
 #include "platform/core/Math.hpp"
 
@@ -16,6 +18,15 @@ struct ShadowRect {
     int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
     bool empty() const { return x1 <= x0 || y1 <= y0; }
     int width() const { return x1 - x0; }
+    // The smallest rectangle holding both (either when the other is empty).
+    ShadowRect Union(const ShadowRect& o) const {
+        if (empty()) return o;
+        if (o.empty()) return *this;
+        return {std::min(x0, o.x0), std::min(y0, o.y0), std::max(x1, o.x1), std::max(y1, o.y1)};
+    }
+    bool Overlaps(const ShadowRect& o) const {
+        return !empty() && !o.empty() && x0 < o.x1 && o.x0 < x1 && y0 < o.y1 && o.y0 < y1;
+    }
     int height() const { return y1 - y0; }
 
     // Texture-space box (min xy, max xy) of the receiver points whose taps,
@@ -25,7 +36,8 @@ struct ShadowRect {
     Vector4 SampleBounds(int mapSize) const;
 };
 
-// The light-space extent of a frame's shadow casters, grown box by box.
+// The light-space extent of a frame's shadow casters, grown box by box (or of
+// one receiver: where its points read the map).
 class CasterExtent {
   public:
     // Adds `box` (local space) placed by `model`, as `lightViewProj` (an

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdio>
+#include <mutex>
 
 #include "platform/core/World.hpp"
 #include "platform/render/Font.hpp"
@@ -80,9 +81,20 @@ void UiRenderer::EnsureResources() {
     glBindVertexArray(0);
 }
 
-Font* UiRenderer::FontFor(bool bold) {
-    if (!fontsTried_) {
-        fontsTried_ = true;
+namespace {
+struct Faces {
+    std::once_flag read;
+    std::shared_ptr<Font> regular, bold;
+};
+Faces& TheFaces() {
+    static Faces faces;
+    return faces;
+}
+}  // namespace
+
+void UiRenderer::ReadFaces() {
+    Faces& faces = TheFaces();
+    std::call_once(faces.read, [&faces] {
         // Without the bold face bold text is drawn regular; without the regular one, none.
         const auto load = [](std::string_view name, std::string_view without) {
             const std::string path = Font::FindFile(name);
@@ -93,8 +105,16 @@ Font* UiRenderer::FontFor(bool bold) {
                              static_cast<int>(without.size()), without.data());
             return font;
         };
-        regular_ = load("DejaVuSans.ttf", "text is not drawn");
-        bold_ = load("DejaVuSans-Bold.ttf", "bold text is drawn regular");
+        faces.regular = load("DejaVuSans.ttf", "text is not drawn");
+        faces.bold = load("DejaVuSans-Bold.ttf", "bold text is drawn regular");
+    });
+}
+
+Font* UiRenderer::FontFor(bool bold) {
+    if (!regular_ && !bold_) {
+        ReadFaces();
+        regular_ = TheFaces().regular;
+        bold_ = TheFaces().bold;
     }
     return bold && bold_ ? bold_.get() : regular_.get();
 }

@@ -52,6 +52,11 @@ class UiRenderer {
     // Where the prepared UI hides the 3D view (window pixels, y up), none inside another.
     const std::vector<Rect>& hidden() const { return hidden_; }
 
+    // Reads the two faces text is drawn with, once for the process, so that the first frame
+    // need not: safe from any thread (the game reads them while its window opens). Every
+    // renderer then draws with those two, on the game thread only.
+    static void ReadFaces();
+
   private:
     void EnsureResources();
     void AddImage(const Image& image, const CanvasScaler& scaler, const TextureLibrary* library);
@@ -71,7 +76,6 @@ class UiRenderer {
     std::unique_ptr<ShaderProgram> textured_, plain_;
     GLuint vao_ = 0, vbo_ = 0;
     std::shared_ptr<Font> regular_, bold_;
-    bool fontsTried_ = false;
     GLuint fontTexture_ = 0;  // atlas of the text being added
     // Kept between frames so drawing allocates nothing once warmed up.
     std::vector<UiVertex> vertices_, scratch_, plainPart_, texturedPart_, opaquePart_, blendedPart_;

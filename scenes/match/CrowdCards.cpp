@@ -16,7 +16,7 @@ constexpr float kTexels = CardFrames::kTexelsPerMetre;
 constexpr float kFrameWidth = 0.5f * kSupporterFrameShare, kFrameHeight = 0.98f;  // m
 
 uint8_t Byte(float v) {
-    return static_cast<uint8_t>(std::lround(std::clamp(v, 0.f, 1.f) * 255.f));
+    return static_cast<uint8_t>(std::clamp(v, 0.f, 1.f) * 255.f + 0.5f);
 }
 
 }  // namespace
@@ -61,18 +61,24 @@ void CrowdCards::Paint() {
     const auto* crowd = billboards ? billboards->GetComponent<sk::SpriteBillboards>() : nullptr;
     if (!crowd || !texture || !frames || rowHeights.empty()) return;
     const int width = texture->width(), rows = static_cast<int>(rowHeights.size());
-    std::vector<sk::Color> image(static_cast<size_t>(width * rows * kCardTexels));
+    // Straight into the texture's bytes: the whole stands' cards are two million texels,
+    // painted while a scene is being set up.
+    std::vector<uint8_t>& bytes = texture->MutablePixels();
+    bytes.resize(static_cast<size_t>(width * rows * kCardTexels) * 4);
     for (int r = 0; r < rows; ++r)
         for (int y = 0; y < kCardTexels; ++y) {
             const float up = (static_cast<float>(y) + 0.5f) / kTexels;
-            const sk::Color& behind = r + 1 == rows                            ? backdrop
-                                      : up < rowHeights[r + 1] - rowHeights[r] ? riser
-                                                                               : seat;
-            std::fill_n(image.begin() + (r * kCardTexels + y) * width, width, behind);
+            const sk::Color& c = r + 1 == rows                            ? backdrop
+                                 : up < rowHeights[r + 1] - rowHeights[r] ? riser
+                                                                          : seat;
+            const uint8_t texel[4] = {Byte(c.r), Byte(c.g), Byte(c.b), 255};
+            uint8_t* line = bytes.data() + static_cast<size_t>((r * kCardTexels + y) * width) * 4;
+            for (int x = 0; x < width; ++x) std::copy_n(texel, 4, line + x * 4);
         }
 
     const auto& instances = crowd->instances();
     const size_t count = std::min(instances.size(), seats.size());
+    std::vector<int> columns;  // frame column of each texel column a supporter covers
     // Back rows first on every card, so the nearer supporters cover them.
     for (int row = rows - 1; row >= 0; --row)
         for (size_t i = 0; i < count; ++i) {
@@ -80,6 +86,7 @@ void CrowdCards::Paint() {
             const sk::SpriteBillboards::Instance& s = instances[i];
             const float w = s.size.x * kTexels, h = s.size.y * kTexels;
             const int frame = std::clamp(s.frame, 0, kSupporterFrames - 1);
+            const float tint[3] = {s.color.r, s.color.g, s.color.b};
             for (int j = 0; j < kRowsSeen && row - j >= 0; ++j) {
                 const int card = row - j;
                 const float left = seats[i].along[j] * kTexels - w * 0.5f;
@@ -89,34 +96,31 @@ void CrowdCards::Paint() {
                 const int ya = std::max(0, static_cast<int>(std::ceil(bottom - 0.5f)));
                 const int yb =
                     std::min(kCardTexels, static_cast<int>(std::ceil(bottom + h - 0.5f)));
+                columns.clear();
+                for (int x = xa; x < xb; ++x) {
+                    const int fx =
+                        std::clamp(static_cast<int>((x + 0.5f - left) / w * frames->width), 0,
+                                   frames->width - 1);
+                    columns.push_back(mirrored ? frames->width - 1 - fx : fx);
+                }
                 for (int y = ya; y < yb; ++y) {
                     const int fy =
                         std::clamp(static_cast<int>((y + 0.5f - bottom) / h * frames->height), 0,
                                    frames->height - 1);
+                    uint8_t* line =
+                        bytes.data() + static_cast<size_t>((card * kCardTexels + y) * width) * 4;
                     for (int x = xa; x < xb; ++x) {
-                        int fx = std::clamp(static_cast<int>((x + 0.5f - left) / w * frames->width),
-                                            0, frames->width - 1);
-                        if (mirrored) fx = frames->width - 1 - fx;
-                        const sk::Color& c = frames->At(frame, fx, fy);
+                        const sk::Color& c = frames->At(frame, columns[x - xa], fy);
                         if (c.a <= 0.f) continue;
-                        sk::Color& d =
-                            image[static_cast<size_t>((card * kCardTexels + y) * width + x)];
-                        d = {d.r + (c.r * s.color.r - d.r) * c.a,
-                             d.g + (c.g * s.color.g - d.g) * c.a,
-                             d.b + (c.b * s.color.b - d.b) * c.a, 1.f};
+                        uint8_t* d = line + x * 4;
+                        const float src[3] = {c.r * tint[0], c.g * tint[1], c.b * tint[2]};
+                        for (int k = 0; k < 3; ++k)
+                            d[k] = static_cast<uint8_t>(
+                                std::min(255.f, d[k] + (src[k] * 255.f - d[k]) * c.a + 0.5f));
                     }
                 }
             }
         }
-
-    std::vector<uint8_t>& bytes = texture->MutablePixels();
-    bytes.resize(image.size() * 4);
-    for (size_t k = 0; k < image.size(); ++k) {
-        bytes[k * 4] = Byte(image[k].r);
-        bytes[k * 4 + 1] = Byte(image[k].g);
-        bytes[k * 4 + 2] = Byte(image[k].b);
-        bytes[k * 4 + 3] = 255;
-    }
     painted_ = crowd->version();
 }
 

@@ -59,6 +59,8 @@ class CrowdCards : public sk::Behaviour {
     // behind the top row, as lit (the billboards are unlit, their light painted in).
     sk::Color riser, seat, backdrop;
 
+    // Paints the cards when the billboards have changed since they were last painted (the
+    // first time included).
     void LateUpdate() override;
     // Paints the cards from the billboards as they are now.
     void Paint();

@@ -14,7 +14,8 @@
 namespace scenes {
 
 // A flat piece of ground from (x0, z0) to (x1, z1) at height y, facing up,
-// textured from uvFrom to uvTo: a new child `name` of parent that casts no shadow.
+// textured from uvFrom to uvTo: a new child `name` of parent that casts no shadow
+// and takes the others' as flat ground.
 // It is laid in cells of at most kGroundCell metres, over which the renderer's
 // per-vertex fog holds.
 inline constexpr float kGroundCell = 8.f;
@@ -38,6 +39,7 @@ inline sk::MeshRenderer& GroundQuad(sk::GameObject& parent, const std::string& n
     mesh->name = name;
     auto& r = parent.AddChild(name).AddComponent<sk::MeshRenderer>(mesh, std::move(material));
     r.castShadows = false;
+    r.flatGround = true;
     return r;
 }
 

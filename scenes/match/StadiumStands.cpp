@@ -409,13 +409,14 @@ void AddTierBlocks(sk::GameObject& tier, const Contour& c, const std::vector<flo
         }
         const int texels =
             std::max(1, static_cast<int>(std::ceil(longest * CardFrames::kTexelsPerMetre)));
+        // The steps' colour until the first frame's LateUpdate paints the crowd in (once,
+        // after the scene has dressed the stands in the teams' colours).
         cards.texture = std::make_shared<sk::Texture>(
-            texels, static_cast<int>(rows.size()) * CrowdCards::kCardTexels);
+            texels, static_cast<int>(rows.size()) * CrowdCards::kCardTexels, cards.seat);
         cards.texture->name = "crowd cards";
         cards.texture->wrap = sk::Texture::Wrap::Clamp;
         cards.texture->anisotropic = false;
         cards.texture->trilinear = false;
-        cards.Paint();
         auto& r = block.AddComponent<sk::MeshRenderer>(
             CardMesh(c, rows, from, to, texels / CardFrames::kTexelsPerMetre, centre),
             Glow("CrowdCards", cards.texture));

@@ -6,6 +6,7 @@
 
 #include "OffscreenGl.hpp"
 #include "platform/render/Camera.hpp"
+#include "platform/render/GpuCache.hpp"
 #include "platform/render/Light.hpp"
 #include "platform/render/Material.hpp"
 #include "platform/render/MeshBuilder.hpp"
@@ -79,6 +80,44 @@ TEST_F(SceneRenderTest, LitBoxesShowTheirSharedMaterialAndFollowItsChanges) {
         EXPECT_GT(c.b, 2.f * c.r) << "x " << x;
         EXPECT_GT(c.b, c.g) << "x " << x;
     }
+}
+
+// A texture that gives up its pixels once uploaded still draws, frame after frame; its GPU copy,
+// the only one left, outlives the eviction age and goes with the texture.
+TEST_F(SceneRenderTest, ATextureWithoutItsPixelsKeepsItsGpuCopyWhileItLives) {
+    BuildScene();
+    const Color green{0.1f, 0.8f, 0.2f, 1.f};
+    auto picture = std::make_shared<sk::Texture>(4, 4, green);
+    picture->keepPixels = false;
+    shared->mainTexture = picture;
+    shared->SetColor("_BaseColor", Color::White());
+    for (const char* name : {"scene_released_texture", ""}) {
+        auto image = Frame(name);
+        EXPECT_FALSE(picture->hasPixels());
+        EXPECT_TRUE(picture->pixels().empty());
+        const Color c = PixelAt(*image, {1.2f, 1.2f, -0.5f});
+        EXPECT_GT(c.g, 2.f * c.r) << name;
+        EXPECT_GT(c.g, 2.f * c.b) << name;
+    }
+
+    sk::GpuCache cache;
+    auto released = std::make_shared<sk::Texture>(4, 4, green);
+    released->keepPixels = false;
+    auto kept = std::make_shared<sk::Texture>(4, 4, green);
+    sk::Texture unshared(4, 4, green);  // nothing would tell the cache it is gone: keeps its pixels
+    unshared.keepPixels = false;
+    for (sk::Texture* t : {released.get(), kept.get(), &unshared}) cache.Get(*t);
+    EXPECT_FALSE(released->hasPixels());
+    EXPECT_TRUE(kept->hasPixels());
+    EXPECT_TRUE(unshared.hasPixels());
+    EXPECT_EQ(unshared.pixels().size(), 4u * 4u * 4u);
+    EXPECT_EQ(unshared.GetPixel(1, 1).g, green.g);
+    for (int frame = 0; frame < 20 * 60; ++frame) cache.EndFrame();
+    EXPECT_EQ(cache.textureCount(), 1u)
+        << "the unused kept textures age out, the released one stays";
+    released.reset();
+    for (int frame = 0; frame < 60; ++frame) cache.EndFrame();
+    EXPECT_EQ(cache.textureCount(), 0u);
 }
 
 }  // namespace
@@ -226,6 +265,41 @@ TEST_F(SceneRenderTest, AShadowGoesWithItsCaster) {
         auto after = Frame("scene_shadow_gone");
         EXPECT_NEAR(Luma(PixelAt(*after, shaded)) / Luma(PixelAt(*after, open)), 1.f, 0.05f)
             << c.what;
+    }
+}
+
+// Flat ground takes its shadows laid over it after it is drawn, not from taps
+// of its own: they must look as the tapped ones do, where one caster's shadow
+// falls, where two casters' parts of the map overlap (laid twice, the ground
+// there would turn darker), and in the open.
+TEST_F(SceneRenderTest, ShadowsLaidOverFlatGroundLookAsTappedOnes) {
+    BuildScene();
+    auto* ground = world.Find("Ground")->GetComponent<sk::MeshRenderer>();
+    ground->castShadows = false;
+    sk::GameObject& sun = *world.Find("Sun");
+    sun.transform().SetEulerAngles({50.f, 200.f, 0.f});
+    const Vector3 sunDir = sun.GetComponent<sk::Light>()->direction();
+    const auto shadowOf = [&](const Vector3& p) { return p + sunDir * (p.y / -sunDir.y); };
+    struct Case {
+        const char* what;
+        float leftX;  // the left box's; the right one stays at 1.2 m
+    };
+    for (const Case& c : {Case{"apart", -1.2f}, Case{"side by side", 0.2f}}) {
+        boxes[0]->gameObject().transform().SetPosition({c.leftX, 1.f, 0.f});
+        const Vector3 points[] = {shadowOf({c.leftX, 1.f, 0.f}), shadowOf({1.2f, 1.f, 0.f}),
+                                  shadowOf({(c.leftX + 1.2f) * 0.5f, 0.2f, 0.f}),
+                                  shadowOf({1.2f, 1.f, 0.f}) + Vector3(0.f, 0.f, -0.6f),
+                                  Vector3(-2.5f, 0.f, -2.5f)};
+        float tapped[5];
+        ground->flatGround = false;
+        auto taps = Frame("scene_shadow_tapped");
+        for (int i = 0; i < 5; ++i) tapped[i] = Luma(PixelAt(*taps, points[i]));
+        ASSERT_LT(tapped[1] / tapped[4], 0.75f) << c.what;
+        ground->flatGround = true;
+        auto laid = Frame("scene_shadow_laid_over");
+        for (int i = 0; i < 5; ++i)
+            EXPECT_NEAR(Luma(PixelAt(*laid, points[i])) / tapped[i], 1.f, 0.03f)
+                << c.what << ", point " << i;
     }
 }
 
