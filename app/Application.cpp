@@ -20,6 +20,7 @@
 #include "platform/render/RenderSystem.hpp"
 #include "platform/render/Renderer.hpp"
 #include "platform/render/Screenshot.hpp"
+#include "platform/render/UiRenderer.hpp"
 #include "platform/render/Window.hpp"
 #include "platform/services/AssetDirectory.hpp"
 #include "platform/services/Device.hpp"
@@ -68,12 +69,14 @@ bool Application::Finished() const {
 }
 
 int Application::Run() {
-    // The content is read on another thread while the window opens, each a good share of the
-    // time to the first frame.
+    // The content and the UI's fonts are read on another thread while the window opens, each
+    // a good share of the time to the first frame.
     std::string error;
-    std::future<std::unique_ptr<scenes::GameContent>> loading = std::async(
-        std::launch::async,
-        [&error] { return scenes::GameContent::Load(sk::AssetDirectory::Assets(), error); });
+    std::future<std::unique_ptr<scenes::GameContent>> loading =
+        std::async(std::launch::async, [&error, windowed = !options_.headless] {
+            if (windowed) sk::UiRenderer::ReadFaces();
+            return scenes::GameContent::Load(sk::AssetDirectory::Assets(), error);
+        });
     if (!options_.headless && !OpenWindow()) return kExitFailure;
     content_ = loading.get();
     if (!content_) {

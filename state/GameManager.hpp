@@ -35,7 +35,7 @@ class GameManager : public sk::Behaviour {
     std::int32_t exp = 0;
     std::int32_t cash = 0;
     std::int32_t gem = 0;
-    std::int32_t level = 0;
+    std::int32_t level = 1;  // before any file: the level of no experience (there is no level 0)
     std::int32_t motivation = 50;
     std::int32_t tired = 50;
     std::int32_t userAge = 0;

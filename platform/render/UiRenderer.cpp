@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdio>
+#include <mutex>
 
 #include "platform/core/World.hpp"
 #include "platform/render/Font.hpp"
@@ -80,9 +81,20 @@ void UiRenderer::EnsureResources() {
     glBindVertexArray(0);
 }
 
-Font* UiRenderer::FontFor(bool bold) {
-    if (!fontsTried_) {
-        fontsTried_ = true;
+namespace {
+struct Faces {
+    std::once_flag read;
+    std::shared_ptr<Font> regular, bold;
+};
+Faces& TheFaces() {
+    static Faces faces;
+    return faces;
+}
+}  // namespace
+
+void UiRenderer::ReadFaces() {
+    Faces& faces = TheFaces();
+    std::call_once(faces.read, [&faces] {
         // Without the bold face bold text is drawn regular; without the regular one, none.
         const auto load = [](std::string_view name, std::string_view without) {
             const std::string path = Font::FindFile(name);
@@ -93,8 +105,16 @@ Font* UiRenderer::FontFor(bool bold) {
                              static_cast<int>(without.size()), without.data());
             return font;
         };
-        regular_ = load("DejaVuSans.ttf", "text is not drawn");
-        bold_ = load("DejaVuSans-Bold.ttf", "bold text is drawn regular");
+        faces.regular = load("DejaVuSans.ttf", "text is not drawn");
+        faces.bold = load("DejaVuSans-Bold.ttf", "bold text is drawn regular");
+    });
+}
+
+Font* UiRenderer::FontFor(bool bold) {
+    if (!regular_ && !bold_) {
+        ReadFaces();
+        regular_ = TheFaces().regular;
+        bold_ = TheFaces().bold;
     }
     return bold && bold_ ? bold_.get() : regular_.get();
 }
@@ -129,7 +149,7 @@ void UiRenderer::AddImage(const Image& image, const CanvasScaler& scaler,
     const Texture* tex =
         library && !image.sprite.empty() ? library->Resolve(image.sprite) : nullptr;
     if (!tex) {
-        batcher_.Add(0, scratch_.data(), scratch_.size());
+        AddPlain(scratch_);
         AddHidden(scratch_);
         return;
     }
@@ -144,8 +164,21 @@ void UiRenderer::AddImage(const Image& image, const CanvasScaler& scaler,
         part.insert(part.end(), t, t + 3);
     }
     batcher_.Add(cache_.Get(*tex), texturedPart_.data(), texturedPart_.size());
-    batcher_.Add(0, plainPart_.data(), plainPart_.size());
+    AddPlain(plainPart_);
     AddHidden(plainPart_);
+}
+
+void UiRenderer::AddPlain(const std::vector<UiVertex>& plain) {
+    opaquePart_.clear();
+    blendedPart_.clear();
+    for (size_t i = 0; i + 3 <= plain.size(); i += 3) {
+        const UiVertex* t = &plain[i];
+        const bool opaque = t[0].color.a >= 1.f && t[1].color.a >= 1.f && t[2].color.a >= 1.f;
+        std::vector<UiVertex>& part = opaque ? opaquePart_ : blendedPart_;
+        part.insert(part.end(), t, t + 3);
+    }
+    batcher_.Add(UiBatcher::kOpaque, opaquePart_.data(), opaquePart_.size());
+    batcher_.Add(0, blendedPart_.data(), blendedPart_.size());
 }
 
 void UiRenderer::AddHidden(const std::vector<UiVertex>& plain) {
@@ -273,13 +306,19 @@ void UiRenderer::Draw(int width, int height) {
     glBufferData(GL_ARRAY_BUFFER, vertices_.size() * sizeof(UiVertex), vertices_.data(),
                  GL_STREAM_DRAW);
     glActiveTexture(GL_TEXTURE0);
+    bool blending = true;
     for (const UiBatcher::Batch& b : batches) {
-        ShaderProgram* program = b.texture ? textured_.get() : plain_.get();
+        const bool textured = b.texture != 0 && b.texture != UiBatcher::kOpaque;
+        ShaderProgram* program = textured ? textured_.get() : plain_.get();
         if (program != current) {
             program->Use();
             current = program;
         }
-        if (b.texture) glBindTexture(GL_TEXTURE_2D, b.texture);
+        if (textured) glBindTexture(GL_TEXTURE_2D, b.texture);
+        if (blending != (b.texture != UiBatcher::kOpaque)) {
+            blending = !blending;
+            blending ? glEnable(GL_BLEND) : glDisable(GL_BLEND);
+        }
         glDrawArrays(GL_TRIANGLES, static_cast<GLint>(b.first), static_cast<GLsizei>(b.count));
     }
     glBindVertexArray(0);

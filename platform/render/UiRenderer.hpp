@@ -52,6 +52,11 @@ class UiRenderer {
     // Where the prepared UI hides the 3D view (window pixels, y up), none inside another.
     const std::vector<Rect>& hidden() const { return hidden_; }
 
+    // Reads the two faces text is drawn with, once for the process, so that the first frame
+    // need not: safe from any thread (the game reads them while its window opens). Every
+    // renderer then draws with those two, on the game thread only.
+    static void ReadFaces();
+
   private:
     void EnsureResources();
     void AddImage(const Image& image, const CanvasScaler& scaler, const TextureLibrary* library);
@@ -60,6 +65,8 @@ class UiRenderer {
                    const Vector2& pivot);
     // Whether every texel a triangle with these texture coordinates can read (linear
     // filtering included) is opaque white, remembered per texture version and region.
+    // Adds a plain-colour image's triangles, the wholly opaque ones to draws without blending.
+    void AddPlain(const std::vector<UiVertex>& plain);
     // Collects the parts of `plain` (a plain-colour image's triangles) that hide the view.
     void AddHidden(const std::vector<UiVertex>& plain);
     bool PlainWhite(const Texture& texture, Vector2 uvMin, Vector2 uvMax);
@@ -69,10 +76,9 @@ class UiRenderer {
     std::unique_ptr<ShaderProgram> textured_, plain_;
     GLuint vao_ = 0, vbo_ = 0;
     std::shared_ptr<Font> regular_, bold_;
-    bool fontsTried_ = false;
     GLuint fontTexture_ = 0;  // atlas of the text being added
     // Kept between frames so drawing allocates nothing once warmed up.
-    std::vector<UiVertex> vertices_, scratch_, plainPart_, texturedPart_;
+    std::vector<UiVertex> vertices_, scratch_, plainPart_, texturedPart_, opaquePart_, blendedPart_;
     UiBatcher batcher_;
     const std::vector<UiBatcher::Batch>* batches_ = nullptr;
     std::vector<Rect> hidden_;

@@ -53,6 +53,8 @@ void MenuBackdrop::BuildStadiumNow() {
     tribun_ = stadium.tribunManager;
     Sway();
     world.EndBuild();
+    // Over the stadium until its objects have started and it is drawn whole.
+    if (cover) cover->SetEnabled(true);
     if (onStadiumBuilt) onStadiumBuilt();
 }
 

@@ -19,8 +19,9 @@ class MenuBackdrop;
 
 // The stadium behind the main menu: the match scene's stadium, pitch and goal, its stands in
 // the colours of the user's team and of a rival, seen from a camera that drifts slowly along
-// the penalty area. The menu's first frames show `cover` (a full-screen image behind its
-// controls) instead; the stadium is built a few frames later and fades in.
+// the penalty area. The menu's first frames show its controls over the clear colour instead;
+// the stadium is built a few frames later, under `cover` (a disabled full-screen image behind
+// the controls, in the same colour), and fades in as the cover fades out.
 MenuBackdrop& BuildMenuBackdrop(sk::World& world, GameContent& content, sk::Image& cover);
 
 // Builds the stadium once the menu has shown its first frames, fades the cover out once the

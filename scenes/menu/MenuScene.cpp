@@ -38,8 +38,8 @@ namespace {
 // Prompts over the menu and the match HUD, below the loading cover.
 constexpr int kPromptSortingOrder = 100;
 // What the menu's first frames show behind its controls, until the stadium fades in: the
-// dark blue of its plates.
-constexpr sk::Color kBackdropCover{0.03f, 0.05f, 0.09f, 1.f};
+// black a screen without a camera is cleared to.
+constexpr sk::Color kBackdropCover{0.f, 0.f, 0.f, 1.f};
 // The menu's column of controls below its title (reference units from the column's top).
 constexpr float kColumnTop = -160.f;
 constexpr float kColumnStep = 70.f;
@@ -217,12 +217,15 @@ void BuildMenu(sk::World& world, GameContent& content, const MenuTemplates& t) {
 
     sk::Canvas& canvas = sk::CreateCanvas(world, "MenuCanvas");
     sk::GameObject& root = canvas.gameObject();
-    // Behind everything on the canvas until the stadium shows through.
+    // Behind everything on the canvas while the stadium shows through.
     sk::RectTransform& coverRect = sk::AddUiChild(root, "BackdropCover");
     coverRect.SetStretch();
     auto& cover = coverRect.gameObject().AddComponent<sk::Image>();
     cover.color = kBackdropCover;
     cover.raycastTarget = false;
+    // Until the stadium is built the screen behind the controls is the clear colour itself,
+    // and a full-screen image would only cost its pixels.
+    cover.SetEnabled(false);
     MenuBackdrop& backdrop = BuildMenuBackdrop(world, content, cover);
     content.screens.Build(menuscreen::screen, root);
     sk::GameObject& teams = Panel(content, root, "TeamChoice", teamscreen::screen);

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sched.h>
 #include <stb/stb_image.h>
 #include <sys/wait.h>
 
@@ -127,11 +128,19 @@ TEST(SpotkickProcess, BotPlaysTheTrainingAndTheGameGoesBackToTheMenu) {
     EXPECT_EQ(last, "training done shots " + std::to_string(shots)) << r.output;
 }
 
-// Every core kept busy by spinning threads for as long as the object lives.
+// The processors this process may run on: all of the machine's, unless a taskset narrowed
+// them (spinning on more would only slow the tests running beside this one).
+unsigned UsableProcessors() {
+    cpu_set_t set;
+    if (sched_getaffinity(0, sizeof set, &set) == 0) return static_cast<unsigned>(CPU_COUNT(&set));
+    return std::thread::hardware_concurrency();
+}
+
+// Every usable core kept busy by spinning threads for as long as the object lives.
 class BusyMachine {
   public:
     BusyMachine() {
-        for (unsigned i = 0; i < std::max(2u, std::thread::hardware_concurrency()); ++i)
+        for (unsigned i = 0; i < std::max(2u, UsableProcessors()); ++i)
             threads_.emplace_back([this] {
                 while (!stop_.load(std::memory_order_relaxed)) {
                 }

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "career/AdMobAds.hpp"
+#include "career/LevelTable.hpp"
 #include "match/MatchMaterials.hpp"
 #include "menu/GetAge.hpp"
 #include "menu/MenuSceneFixture.hpp"
@@ -53,11 +54,13 @@ TEST_F(MenuSceneTest, TheStadiumIsBuiltAfterTheFirstFramesAndFadesInThroughTheCo
     Frames(MenuBackdrop::kFramesBeforeStadium - 2);
     EXPECT_EQ(world->Find("Stadium"), nullptr);
     EXPECT_EQ(world->FindObjectOfType<sk::Camera>(), nullptr);
-    EXPECT_EQ(cover->color.a, 1.f);
+    EXPECT_FALSE(cover->enabled()) << "the clear colour is the cover until the stadium is built";
 
     Frames(1);
     ASSERT_NE(world->Find("Stadium"), nullptr);
     EXPECT_NE(world->FindObjectOfType<sk::Camera>(), nullptr);
+    EXPECT_TRUE(cover->enabled());
+    EXPECT_EQ(cover->color.a, 1.f);
     Frames(1);  // its objects started: its first whole frame is still covered
     EXPECT_EQ(cover->color.a, 1.f);
     const auto* looks = world->FindObjectOfType<MatchMaterials>();
@@ -80,6 +83,9 @@ TEST_F(MenuSceneTest, AFirstLaunchAsksTheAgeAndWritesTheSaveAtOnce) {
     Launch();
     EXPECT_TRUE(gm->firstTime);
     EXPECT_TRUE(fs::exists(SavePath()));
+    // The level shown is the one the hub will compute from no experience.
+    EXPECT_EQ(sk::UiDriver(*world).TextOf(Menu(menuscreen::kLevel)),
+              "Level: " + std::to_string(LevelFor(0).level));
     EXPECT_TRUE(Visible(Gate(agescreen::kOk)));
     EXPECT_FALSE(AdMobAds::ads);
     // The training control of the menu waits for the age; the gate has its own.
