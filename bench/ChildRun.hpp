@@ -9,7 +9,9 @@
 #include <sys/wait.h>
 
 #include <chrono>
+#include <fstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 extern char** environ;
@@ -18,13 +20,24 @@ struct ChildRun {
     bool ok = false;         // started and exited with status 0
     double seconds = 0.0;    // wall clock, exec to exit
     double peakRssMb = 0.0;  // its largest resident set, MiB
+    // With sampleMemory, the resident set of the largest sample (every 10 ms) split into
+    // private memory (heap, the driver's buffers, stacks) and mapped files (the program's and
+    // its libraries' code and data), MiB.
+    double sampledAnonMb = 0.0;
+    double sampledFileMb = 0.0;
 };
+
+// One "Name:   N kB" line of /proc/PID/status, MiB (0 when missing).
+inline double ProcStatusMb(const std::string& status, const std::string& name) {
+    const size_t at = status.find("\n" + name + ":");
+    return at == std::string::npos ? 0.0 : std::stod(status.substr(at + name.size() + 2)) / 1024.0;
+}
 
 // Runs `argv` (argv[0] a path) with the environment of the benchmark and its
 // output to /dev/null. On Mesa's software renderer LP_NUM_THREADS (2 if
 // unset) matches the machines the game is meant to run on; a window is drawn
 // on SDL's offscreen driver unless SDL_VIDEODRIVER says otherwise.
-inline ChildRun RunChild(std::vector<std::string> argv) {
+inline ChildRun RunChild(std::vector<std::string> argv, bool sampleMemory = false) {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     setenv("LP_NUM_THREADS", "2", 0);
@@ -43,7 +56,23 @@ inline ChildRun RunChild(std::vector<std::string> argv) {
     if (spawned != 0) return run;
     int status = 0;
     rusage usage{};
-    if (wait4(pid, &status, 0, &usage) != pid) return run;
+    double largest = 0.0;
+    const std::string statusFile = "/proc/" + std::to_string(pid) + "/status";
+    while (sampleMemory) {
+        const pid_t ended = wait4(pid, &status, WNOHANG, &usage);
+        if (ended == pid) break;
+        if (ended != 0) return run;
+        std::ifstream in(statusFile);
+        const std::string text((std::istreambuf_iterator<char>(in)),
+                               std::istreambuf_iterator<char>());
+        if (const double rss = ProcStatusMb(text, "VmRSS"); rss > largest) {
+            largest = rss;
+            run.sampledAnonMb = ProcStatusMb(text, "RssAnon");
+            run.sampledFileMb = ProcStatusMb(text, "RssFile");
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    if (!sampleMemory && wait4(pid, &status, 0, &usage) != pid) return run;
     run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     run.peakRssMb = static_cast<double>(usage.ru_maxrss) / 1024.0;  // reported in KiB
     run.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;

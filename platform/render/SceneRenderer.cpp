@@ -276,13 +276,10 @@ void SceneRenderer::Collect(const RenderSystem& system, const Camera& camera,
             low = m;
             if (seen > level.distance) shown = m;
         }
-        // A coarser level is far enough that shadows falling on it would
-        // hardly show (a figure's arm on its shirt): only the finest receives.
-        const bool finest = shown == &mesh;
         for (size_t i = 0; i < subs.size(); ++i) {
             const Material* m = r->MaterialFor(i);
             if (!m) m = fallback_.get();
-            const bool receives = !m->unlit && r->receiveShadows && !r->flatGround && finest;
+            const bool receives = !m->unlit && r->receiveShadows && !r->flatGround;
             DrawItem item{shown,
                           shown->subMeshes()[i],
                           m,

@@ -15,9 +15,13 @@ namespace sk {
 class UiBatcher {
   public:
     struct Batch {
-        uint32_t texture;  // 0: colour only, no texture read
+        uint32_t texture;  // 0 or kOpaque: colour only, no texture read
         size_t first, count;
     };
+
+    // The texture key of colour-only triangles that are wholly opaque: drawn without blending,
+    // which is the same picture for less work.
+    static constexpr uint32_t kOpaque = ~0u;
 
     void Clear();
     // Triangles (pixels, three vertices each) drawn over whatever they overlap that was added

@@ -149,7 +149,7 @@ void UiRenderer::AddImage(const Image& image, const CanvasScaler& scaler,
     const Texture* tex =
         library && !image.sprite.empty() ? library->Resolve(image.sprite) : nullptr;
     if (!tex) {
-        batcher_.Add(0, scratch_.data(), scratch_.size());
+        AddPlain(scratch_);
         AddHidden(scratch_);
         return;
     }
@@ -164,8 +164,21 @@ void UiRenderer::AddImage(const Image& image, const CanvasScaler& scaler,
         part.insert(part.end(), t, t + 3);
     }
     batcher_.Add(cache_.Get(*tex), texturedPart_.data(), texturedPart_.size());
-    batcher_.Add(0, plainPart_.data(), plainPart_.size());
+    AddPlain(plainPart_);
     AddHidden(plainPart_);
+}
+
+void UiRenderer::AddPlain(const std::vector<UiVertex>& plain) {
+    opaquePart_.clear();
+    blendedPart_.clear();
+    for (size_t i = 0; i + 3 <= plain.size(); i += 3) {
+        const UiVertex* t = &plain[i];
+        const bool opaque = t[0].color.a >= 1.f && t[1].color.a >= 1.f && t[2].color.a >= 1.f;
+        std::vector<UiVertex>& part = opaque ? opaquePart_ : blendedPart_;
+        part.insert(part.end(), t, t + 3);
+    }
+    batcher_.Add(UiBatcher::kOpaque, opaquePart_.data(), opaquePart_.size());
+    batcher_.Add(0, blendedPart_.data(), blendedPart_.size());
 }
 
 void UiRenderer::AddHidden(const std::vector<UiVertex>& plain) {
@@ -293,13 +306,19 @@ void UiRenderer::Draw(int width, int height) {
     glBufferData(GL_ARRAY_BUFFER, vertices_.size() * sizeof(UiVertex), vertices_.data(),
                  GL_STREAM_DRAW);
     glActiveTexture(GL_TEXTURE0);
+    bool blending = true;
     for (const UiBatcher::Batch& b : batches) {
-        ShaderProgram* program = b.texture ? textured_.get() : plain_.get();
+        const bool textured = b.texture != 0 && b.texture != UiBatcher::kOpaque;
+        ShaderProgram* program = textured ? textured_.get() : plain_.get();
         if (program != current) {
             program->Use();
             current = program;
         }
-        if (b.texture) glBindTexture(GL_TEXTURE_2D, b.texture);
+        if (textured) glBindTexture(GL_TEXTURE_2D, b.texture);
+        if (blending != (b.texture != UiBatcher::kOpaque)) {
+            blending = !blending;
+            blending ? glEnable(GL_BLEND) : glDisable(GL_BLEND);
+        }
         glDrawArrays(GL_TRIANGLES, static_cast<GLint>(b.first), static_cast<GLsizei>(b.count));
     }
     glBindVertexArray(0);

@@ -65,6 +65,8 @@ class UiRenderer {
                    const Vector2& pivot);
     // Whether every texel a triangle with these texture coordinates can read (linear
     // filtering included) is opaque white, remembered per texture version and region.
+    // Adds a plain-colour image's triangles, the wholly opaque ones to draws without blending.
+    void AddPlain(const std::vector<UiVertex>& plain);
     // Collects the parts of `plain` (a plain-colour image's triangles) that hide the view.
     void AddHidden(const std::vector<UiVertex>& plain);
     bool PlainWhite(const Texture& texture, Vector2 uvMin, Vector2 uvMax);
@@ -76,7 +78,7 @@ class UiRenderer {
     std::shared_ptr<Font> regular_, bold_;
     GLuint fontTexture_ = 0;  // atlas of the text being added
     // Kept between frames so drawing allocates nothing once warmed up.
-    std::vector<UiVertex> vertices_, scratch_, plainPart_, texturedPart_;
+    std::vector<UiVertex> vertices_, scratch_, plainPart_, texturedPart_, opaquePart_, blendedPart_;
     UiBatcher batcher_;
     const std::vector<UiBatcher::Batch>* batches_ = nullptr;
     std::vector<Rect> hidden_;

@@ -130,6 +130,11 @@ class Body {
                            {low_.Build(), detail.lowDistance},
                            {far_.Build(), detail.farDistance}};
         r.closedMesh = true;  // spheres, capsules, capped cylinders and boxes
+        // The sun's shadows on a figure (an arm's on its side, a neighbour's on
+        // its legs) are a few pixels of any view, yet its thousands of small
+        // triangles make each of its pixels cost the most to shade: it casts
+        // only.
+        r.receiveShadows = false;
         for (sk::Transform* j : joints.joints) r.bones.emplace_back(j ? &j->gameObject() : nullptr);
     }
 

@@ -35,14 +35,16 @@ FigureLook KeeperLook(const std::vector<sk::Color>& fanColors, int fanColor1, in
                       std::string_view playerName);
 
 // Where a figure's coarser meshes take over: metres from the camera as seen
-// through a 60-degree lens (a narrower lens counts as nearer). Within the
-// medium distance a figure draws in full; at 10 m it is about a sixth of a
-// 720-pixel picture's height, its chest some 25 pixels across; at 18 m
-// about 60 pixels tall. The quality level's lodDistanceScale scales them all.
+// through a 60-degree lens (a narrower lens counts as nearer). A figure is
+// about 1200 / distance pixels of a 720-pixel picture tall: over 400 within
+// the medium distance, where it draws in full; 240 at the low distance; 130
+// at the far one. Finer meshes than these make triangles of a few pixels,
+// and the software renderer shades each in blocks of 4x4 pixels: most of a
+// figure's cost. The quality level's lodDistanceScale scales them all.
 struct FigureDetail {
-    float mediumDistance = 6.f;
-    float lowDistance = 10.f;
-    float farDistance = 18.f;
+    float mediumDistance = 3.f;
+    float lowDistance = 5.f;
+    float farDistance = 9.f;
 };
 
 // Builds the joint hierarchy of a 1.8 m figure under root and one skinned

@@ -196,6 +196,8 @@ std::shared_ptr<StadiumAssetsInMaking> BeginStadiumAssets(GameContent& content) 
         // the same as four blended and costs a quarter of the reads: a few ms a frame in the
         // kick view, where the crowd is most of the picture above the goal.
         a.supporters->filter = sk::Texture::Filter::Nearest;
+        // Every stadium built paints its crowd cards from it (26 KB).
+        a.supporters->keepPixels = true;
     });
     work.Add([&a] {
         a.adBoards = MakeAdBoardAtlas();

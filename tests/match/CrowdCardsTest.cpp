@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "match/StadiumFixture.hpp"
 #include "match/TribunManager.hpp"
 #include "platform/core/World.hpp"
 #include "platform/render/MeshRenderer.hpp"
+#include "platform/render/OffscreenGl.hpp"
 #include "platform/render/SpriteBillboards.hpp"
 #include "platform/render/Texture.hpp"
 #include "scenes/match/CrowdCards.hpp"
@@ -83,6 +85,40 @@ TEST_F(CrowdCardsTest, EverySupporterShowsOnItsCardsInItsOwnColour) {
         }
         EXPECT_EQ(wrong, 0u) << cards->gameObject().name << ": " << wrong << " of " << count;
     }
+}
+
+// The stadium's textures are shared by every stadium the game builds and may give up their
+// pixels once drawn: a stadium built after one was drawn (the match after the menu) still
+// paints its crowd on the cards.
+TEST_F(CrowdCardsTest, AStadiumBuiltAfterOneWasDrawnStillPaintsItsCrowd) {
+    OffscreenScreen screen;
+    std::string error;
+    if (!screen.Open(1280, 720, error)) GTEST_SKIP() << "no OpenGL context: " << error;
+    world.Step(1.f / 60.f);
+    screen.Frame(world);
+    ASSERT_GT(screen.renderer().sceneStats().billboards, 0u) << "the first stadium drew no crowd";
+    {
+        sk::World next;
+        StadiumFixture again;
+        again.Build(next);
+        for (int h = 0; h < 2; ++h)
+            for (Cards* cards : again.stadium.tribunManager->parts[static_cast<size_t>(h)]
+                                    ->GetComponentsInChildren<Cards>())
+                for (auto& s :
+                     cards->billboards->GetComponent<sk::SpriteBillboards>()->MutableInstances())
+                    s.color = {0.95f, 0.1f, 0.1f, 1.f};
+        next.Step(1.f / 60.f);
+        size_t wrong = 0, count = 0;
+        for (int h = 0; h < 2; ++h)
+            for (Cards* cards : again.stadium.tribunManager->parts[static_cast<size_t>(h)]
+                                    ->GetComponentsInChildren<Cards>())
+                for (size_t i = 0; i < cards->seats.size(); ++i, ++count) {
+                    const Color c = Chest(*cards, i, cards->seats[i].row);
+                    if (!(c.r > 2.f * c.b)) ++wrong;
+                }
+        EXPECT_EQ(wrong, 0u) << wrong << " of " << count << " supporters missing from the cards";
+    }
+    screen.Close();
 }
 
 }  // namespace
