@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstddef>
-#include <utility>
 
 #include "platform/render/Mesh.hpp"
 #include "platform/render/MipChain.hpp"
@@ -88,18 +87,6 @@ GLuint GpuCache::Get(const Texture& texture) {
     if (gpu.version != texture.version()) Upload(texture, gpu);
     gpu.lastUsed = frame_;
     return gpu.id;
-}
-
-GLuint GpuCache::Get(Texture& texture) {
-    const GLuint id = Get(std::as_const(texture));
-    // Only a texture owned by a shared_ptr: its entry must be able to tell when it is gone.
-    if (!texture.keepPixels && texture.hasPixels() && !texture.weak_from_this().expired()) {
-        GpuTexture& gpu = textures_[texture.id()];
-        gpu.owner = texture.weak_from_this();
-        gpu.pixelsReleased = true;
-        texture.ReleasePixels();
-    }
-    return id;
 }
 
 void GpuCache::Upload(const Texture& texture, GpuTexture& gpu) {
@@ -201,8 +188,7 @@ void GpuCache::EndFrame() {
         }
     }
     for (auto it = textures_.begin(); it != textures_.end();) {
-        const GpuTexture& t = it->second;
-        if (t.pixelsReleased ? t.owner.expired() : frame_ - t.lastUsed > kEvictFrames) {
+        if (frame_ - it->second.lastUsed > kEvictFrames) {
             glDeleteTextures(1, &it->second.id);
             it = textures_.erase(it);
         } else {

@@ -3,7 +3,6 @@
 #include <epoxy/gl.h>
 
 #include <cstdint>
-#include <memory>
 #include <unordered_map>
 
 namespace sk {
@@ -35,8 +34,6 @@ class GpuCache {
     // Uploads on first use or after a change; returns the bound-ready arrays.
     const GpuMesh& Get(const Mesh& mesh);
     GLuint Get(const Texture& texture);
-    // As above; then a texture without keepPixels gives up its pixels.
-    GLuint Get(Texture& texture);
     // A 1x1 white texture for untextured materials.
     GLuint White();
 
@@ -48,10 +45,6 @@ class GpuCache {
   private:
     struct GpuTexture {
         GLuint id = 0;
-        // Once the texture's own pixels were freed after upload the entry cannot be made
-        // again: it stays until the texture is gone instead of ageing out.
-        bool pixelsReleased = false;
-        std::weak_ptr<const Texture> owner;
         int width = 0, height = 0;
         int levels = 0;  // mipmap levels uploaded, the full image included
         uint64_t version = 0;

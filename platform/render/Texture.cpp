@@ -33,7 +33,6 @@ std::shared_ptr<Texture> Texture::Alpha(int width, int height, std::vector<uint8
 }
 
 Color Texture::GetPixel(int x, int y) const {
-    if (released_) return Color::Clear();
     x = std::clamp(x, 0, width_ - 1);
     y = std::clamp(y, 0, height_ - 1);
     const size_t at = static_cast<size_t>(y) * width_ + x;
@@ -43,7 +42,7 @@ Color Texture::GetPixel(int x, int y) const {
 }
 
 void Texture::SetPixel(int x, int y, const Color& c) {
-    if (released_ || x < 0 || y < 0 || x >= width_ || y >= height_) return;
+    if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
     const auto bytes = ColorToBytes(c);
     const size_t at = static_cast<size_t>(y) * width_ + x;
     if (format_ == Format::Alpha8)
@@ -54,7 +53,6 @@ void Texture::SetPixel(int x, int y, const Color& c) {
 }
 
 void Texture::Fill(const Color& c) {
-    if (released_) return;
     const auto bytes = ColorToBytes(c);
     if (format_ == Format::Alpha8)
         std::fill(pixels_.begin(), pixels_.end(), bytes[3]);
@@ -70,14 +68,8 @@ Color Texture::Sample(float u, float v) const {
 }
 
 std::vector<uint8_t>& Texture::MutablePixels() {
-    // Released: the caller edits an empty vector, and the version stays, so nothing re-uploads.
-    if (!released_) ++version_;
+    ++version_;
     return pixels_;
-}
-
-void Texture::ReleasePixels() {
-    released_ = true;
-    std::vector<uint8_t>().swap(pixels_);
 }
 
 }  // namespace sk

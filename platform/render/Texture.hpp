@@ -16,7 +16,7 @@ namespace sk {
 // editing textures never touches GL, so headless runs build every texture the
 // scenes ask for.
 // Pixel (x, y) has y = 0 on the bottom row, where texture coordinate v = 0 samples.
-class Texture : public std::enable_shared_from_this<Texture> {
+class Texture {
   public:
     enum class Filter { Nearest, Linear };
     enum class Wrap { Repeat, Clamp };
@@ -43,11 +43,6 @@ class Texture : public std::enable_shared_from_this<Texture> {
     // pattern whose smaller levels average to a flat tone keeps its lines
     // at a grazing angle by stopping before them.
     int maxMipLevel = 1000;
-    // False: once the renderer has uploaded the image (owned by a shared_ptr), it frees the
-    // pixels here and the driver holds the only copy; for big images never read or edited
-    // after they are made (a pitch: 7 MB). Afterwards pixels() is empty, GetPixel and Sample
-    // read transparent black, and edits do nothing.
-    bool keepPixels = true;
 
     int width() const { return width_; }
     int height() const { return height_; }
@@ -64,10 +59,6 @@ class Texture : public std::enable_shared_from_this<Texture> {
     Color Sample(float u, float v) const;
     // For bulk edits through pixels(); bumps the version.
     std::vector<uint8_t>& MutablePixels();
-    // False once the renderer has freed the pixels (see keepPixels).
-    bool hasPixels() const { return !released_; }
-    // Frees the pixels for good (the renderer calls it after uploading when !keepPixels).
-    void ReleasePixels();
 
     // Unique for the life of the process (never reused), for the renderer's GPU cache.
     uint64_t id() const { return id_; }
@@ -78,7 +69,6 @@ class Texture : public std::enable_shared_from_this<Texture> {
     int height_;
     Format format_ = Format::Rgba8;
     std::vector<uint8_t> pixels_;
-    bool released_ = false;
     uint64_t id_;
     uint64_t version_ = 1;
 };

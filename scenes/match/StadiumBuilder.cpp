@@ -125,11 +125,9 @@ namespace {
 // shades; the pitch stays readable with plain mipmaps at broadcast angles.
 // Nor is blending two mipmap levels worth its second set of texel reads on
 // the grass, the crowd, the boards and the flags, the most of the picture.
-// Nothing reads them back once drawn: the driver's copy is the only one kept.
 void Cheap(sk::Texture& t) {
     t.anisotropic = false;
     t.trilinear = false;
-    t.keepPixels = false;
 }
 
 std::shared_ptr<sk::Texture> CheapPitch(int look) {
@@ -196,8 +194,6 @@ std::shared_ptr<StadiumAssetsInMaking> BeginStadiumAssets(GameContent& content) 
         // the same as four blended and costs a quarter of the reads: a few ms a frame in the
         // kick view, where the crowd is most of the picture above the goal.
         a.supporters->filter = sk::Texture::Filter::Nearest;
-        // Every stadium built paints its crowd cards from it (26 KB).
-        a.supporters->keepPixels = true;
     });
     work.Add([&a] {
         a.adBoards = MakeAdBoardAtlas();

@@ -6,7 +6,6 @@
 
 #include "OffscreenGl.hpp"
 #include "platform/render/Camera.hpp"
-#include "platform/render/GpuCache.hpp"
 #include "platform/render/Light.hpp"
 #include "platform/render/Material.hpp"
 #include "platform/render/MeshBuilder.hpp"
@@ -80,44 +79,6 @@ TEST_F(SceneRenderTest, LitBoxesShowTheirSharedMaterialAndFollowItsChanges) {
         EXPECT_GT(c.b, 2.f * c.r) << "x " << x;
         EXPECT_GT(c.b, c.g) << "x " << x;
     }
-}
-
-// A texture that gives up its pixels once uploaded still draws, frame after frame; its GPU copy,
-// the only one left, outlives the eviction age and goes with the texture.
-TEST_F(SceneRenderTest, ATextureWithoutItsPixelsKeepsItsGpuCopyWhileItLives) {
-    BuildScene();
-    const Color green{0.1f, 0.8f, 0.2f, 1.f};
-    auto picture = std::make_shared<sk::Texture>(4, 4, green);
-    picture->keepPixels = false;
-    shared->mainTexture = picture;
-    shared->SetColor("_BaseColor", Color::White());
-    for (const char* name : {"scene_released_texture", ""}) {
-        auto image = Frame(name);
-        EXPECT_FALSE(picture->hasPixels());
-        EXPECT_TRUE(picture->pixels().empty());
-        const Color c = PixelAt(*image, {1.2f, 1.2f, -0.5f});
-        EXPECT_GT(c.g, 2.f * c.r) << name;
-        EXPECT_GT(c.g, 2.f * c.b) << name;
-    }
-
-    sk::GpuCache cache;
-    auto released = std::make_shared<sk::Texture>(4, 4, green);
-    released->keepPixels = false;
-    auto kept = std::make_shared<sk::Texture>(4, 4, green);
-    sk::Texture unshared(4, 4, green);  // nothing would tell the cache it is gone: keeps its pixels
-    unshared.keepPixels = false;
-    for (sk::Texture* t : {released.get(), kept.get(), &unshared}) cache.Get(*t);
-    EXPECT_FALSE(released->hasPixels());
-    EXPECT_TRUE(kept->hasPixels());
-    EXPECT_TRUE(unshared.hasPixels());
-    EXPECT_EQ(unshared.pixels().size(), 4u * 4u * 4u);
-    EXPECT_EQ(unshared.GetPixel(1, 1).g, green.g);
-    for (int frame = 0; frame < 20 * 60; ++frame) cache.EndFrame();
-    EXPECT_EQ(cache.textureCount(), 1u)
-        << "the unused kept textures age out, the released one stays";
-    released.reset();
-    for (int frame = 0; frame < 60; ++frame) cache.EndFrame();
-    EXPECT_EQ(cache.textureCount(), 0u);
 }
 
 }  // namespace
