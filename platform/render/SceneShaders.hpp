@@ -4,6 +4,25 @@
 // vertex layout (0 position, 1 normal, 2 uv, 3 colour) and SceneRenderer's
 // billboard instances (0 corner, 1 position+phase, 2 size+rotation+frame, 3 colour).
 
+// The sun's shadow-map lookup both shadowed passes share: the fraction of light that
+// reaches a point `s` in the map's texture space (depth in z), 1 lit, 0 in shadow.
+// Four taps soften the edge; SHADOW_ONE_TAP takes one, a quarter of the reads.
+// A macro of plain literals (a raw string cannot span a macro's lines) so that it joins
+// the passes' sources at compile time.
+#define SK_GLSL_SHADOW_SUM                                                \
+    "float ShadowSum(sampler2D map, vec3 s, float bias, float texel) {\n" \
+    "#ifdef SHADOW_ONE_TAP\n"                                             \
+    "    return step(s.z - bias, texture(map, s.xy).r);\n"                \
+    "#else\n"                                                             \
+    "    float sum = 0.0;\n"                                              \
+    "    for (int i = 0; i < 4; ++i) {\n"                                 \
+    "        vec2 o = (vec2(i & 1, i >> 1) - 0.5) * 1.5 * texel;\n"       \
+    "        sum += step(s.z - bias, texture(map, s.xy + o).r);\n"        \
+    "    }\n"                                                             \
+    "    return sum * 0.25;\n"                                            \
+    "#endif\n"                                                            \
+    "}\n"
+
 namespace sk::shaders {
 
 // Variants by defines: UNLIT (base colour and texture only), SHADOWS (samples
@@ -113,6 +132,7 @@ uniform sampler2D uShadowMap;  // depth from the sun, 0..1
 uniform float uShadowStrength;
 uniform float uShadowTexel;
 uniform vec4 uShadowBounds;  // texture-space min xy, max xy of the points a caster may shade
+)" SK_GLSL_SHADOW_SUM R"(
 void main() {
     vec4 base = uBaseColor * vColor;
 #ifdef TEXTURED
@@ -133,17 +153,7 @@ void main() {
     // there. (The software renderer still runs the taps on every pixel.)
     if (all(greaterThan(vShadow, vec3(uShadowBounds.xy, 0.0))) &&
         all(lessThan(vShadow, vec3(uShadowBounds.zw, 1.0)))) {
-        float bias = 0.0008 + 0.002 * (1.0 - ndl);
-#ifdef SHADOW_ONE_TAP
-        float sum = step(vShadow.z - bias, texture(uShadowMap, vShadow.xy).r);
-#else
-        float sum = 0.0;
-        for (int i = 0; i < 4; ++i) {
-            vec2 o = (vec2(i & 1, i >> 1) - 0.5) * 1.5 * uShadowTexel;
-            sum += step(vShadow.z - bias, texture(uShadowMap, vShadow.xy + o).r);
-        }
-        sum *= 0.25;
-#endif
+        float sum = ShadowSum(uShadowMap, vShadow, 0.0008 + 0.002 * (1.0 - ndl), uShadowTexel);
         lit = mix(1.0, sum, uShadowStrength);
     }
 #endif
@@ -185,17 +195,9 @@ uniform float uShadowStrength;
 uniform float uShadowTexel;
 uniform float uShadowBias;
 uniform vec3 uShadowTone;
+)" SK_GLSL_SHADOW_SUM R"(
 void main() {
-#ifdef SHADOW_ONE_TAP
-    float sum = step(vShadow.z - uShadowBias, texture(uShadowMap, vShadow.xy).r);
-#else
-    float sum = 0.0;
-    for (int i = 0; i < 4; ++i) {
-        vec2 o = (vec2(i & 1, i >> 1) - 0.5) * 1.5 * uShadowTexel;
-        sum += step(vShadow.z - uShadowBias, texture(uShadowMap, vShadow.xy + o).r);
-    }
-    sum *= 0.25;
-#endif
+    float sum = ShadowSum(uShadowMap, vShadow, uShadowBias, uShadowTexel);
     fragColor = vec4(mix(uShadowTone, vec3(1.0), mix(1.0, sum, uShadowStrength)), 1.0);
 }
 )";
