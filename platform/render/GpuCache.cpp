@@ -22,7 +22,10 @@ GpuCache::~GpuCache() {
 
 const GpuCache::GpuMesh& GpuCache::Get(const Mesh& mesh) {
     GpuMesh& gpu = meshes_[mesh.id()];
-    if (gpu.version != mesh.version()) Upload(mesh, gpu);
+    if (gpu.version != mesh.version()) {
+        Upload(mesh, gpu);
+        mesh.ReleaseGeometry();  // a mesh made on use: the GPU copy is enough until evicted
+    }
     gpu.lastUsed = frame_;
     return gpu;
 }

@@ -220,7 +220,7 @@ void SceneRenderer::Collect(const RenderSystem& system, const Camera& camera,
         std::tan(glm::radians(camera.fieldOfView) * 0.5f) / std::tan(glm::radians(30.f));
     seenPerMetre_ = lensScale / lodDistanceScale;
     for (const MeshRenderer* r : system.meshRenderers()) {
-        if (!r->mesh || r->mesh->indices().empty()) continue;
+        if (!r->mesh || r->mesh->triangleCount() == 0) continue;
         const GameObject& obj = r->gameObject();
         if (!(camera.cullingMask & (1u << (obj.layer & 31)))) continue;
         Matrix4 model = obj.transform().localToWorldMatrix();

@@ -81,6 +81,41 @@ TEST_F(SceneRenderTest, LitBoxesShowTheirSharedMaterialAndFollowItsChanges) {
     }
 }
 
+// Meshes made on use (a figure's levels) keep no vertices once uploaded; a renderer of a new GL
+// context (every benchmark view opens one) must still draw them, so they are made again.
+TEST_F(SceneRenderTest, MeshesMadeOnUseDrawAgainInANewContextAfterFreeingTheirVertices) {
+    BuildScene();
+    int makes = 0;
+    for (sk::MeshRenderer* box : boxes)
+        box->mesh = sk::Mesh::MadeOnUse([&makes] {
+            ++makes;
+            return sk::Mesh::Box(Vector3(1.f));
+        });
+    const struct {
+        const char* name;
+        bool newContext;
+        int makes;  // in that frame, both boxes together
+    } frames[] = {
+        {"scene_made_on_use", false, 4},  // each measured (and let go), then made to upload
+        {"", false, 0},                   // uploaded: nothing is made again
+        {"scene_made_on_use_new_context", true, 2},
+    };
+    for (const auto& f : frames) {
+        if (f.newContext) Open(kWidth, kHeight);
+        const int before = makes;
+        auto image = Frame(f.name);
+        EXPECT_EQ(makes - before, f.makes) << f.name;
+        for (float x : {-1.2f, 1.2f}) {
+            const Color c = PixelAt(*image, {x, 1.2f, -0.5f});
+            EXPECT_GT(c.r, 2.f * c.g) << f.name << " x " << x;
+            EXPECT_GT(c.r, 2.f * c.b) << f.name << " x " << x;
+        }
+    }
+    // Uploaded, the vertices were let go: reading them makes them again.
+    EXPECT_EQ(boxes[0]->mesh->vertices().size(), sk::Mesh::Box(Vector3(1.f))->vertices().size());
+    EXPECT_EQ(makes, 7);
+}
+
 }  // namespace
 
 namespace {
