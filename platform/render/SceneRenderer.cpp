@@ -232,6 +232,7 @@ void SceneRenderer::Collect(const RenderSystem& system, const Camera& camera,
             continue;
         Vector3 center;
         float radius;
+        Bounds box = mesh.bounds();
         uint32_t firstBone = 0, boneCount = 0;
         if (skinned) {
             firstBone = static_cast<uint32_t>(bones_.size());
@@ -248,6 +249,7 @@ void SceneRenderer::Collect(const RenderSystem& system, const Camera& camera,
                 lo = glm::min(lo, Vector3(m[3]) - reach);
                 hi = glm::max(hi, Vector3(m[3]) + reach);
             }
+            box = {lo, hi};
             center = 0.5f * (lo + hi);
             radius = 0.5f * glm::length(hi - lo);
             model = Matrix4(1.f);
@@ -286,6 +288,7 @@ void SceneRenderer::Collect(const RenderSystem& system, const Camera& camera,
                           model,
                           center,
                           radius,
+                          box,
                           glm::dot(d, d),
                           glm::length(d) + radius,
                           firstBone,
@@ -303,6 +306,7 @@ void SceneRenderer::Collect(const RenderSystem& system, const Camera& camera,
                 if (low) {
                     caster.mesh = low;
                     caster.sub = low->subMeshes()[i];
+                    if (!skinned) caster.box = low->bounds();
                 }
                 casters_.push_back(caster);
             }
@@ -451,42 +455,30 @@ void SceneRenderer::RenderShadowMap(const Matrix4& lightViewProj, const ShadowRe
 
 void SceneRenderer::DrawGroundShadows(const Matrix4& viewProj, const Matrix4& lightViewProj,
                                       const SunParams& sun, const Matrix4& shadowMatrix) {
-    // Overlapping parts would darken their shared ground twice: merged first.
-    std::vector<ShadowRect>& parts = groundParts_;
-    parts = casterRects_;
-    for (size_t i = 0; i < parts.size();) {
-        size_t j = i + 1;
-        while (j < parts.size() && !parts[i].Overlaps(parts[j])) ++j;
-        if (j == parts.size()) {
-            ++i;
-            continue;
+    // Each caster in the map, followed along the sun's rays to the ground. The
+    // footprints grow by the texels a caster's outline is rounded out to and the
+    // filter's reach, so the soft edge of a shadow is not cut off.
+    const float texelMetres =
+        2.f / (static_cast<float>(shadowMapSize_) *
+               glm::length(Vector3(lightViewProj[0][0], lightViewProj[1][0], lightViewProj[2][0])));
+    const float pad = static_cast<float>(ShadowRect::kMargin) * texelMetres;
+    groundFootprints_.Clear();
+    for (const DrawItem& item : casters_) {
+        if (ItemTexels(item, lightViewProj).empty()) continue;
+        std::array<Vector3, 8> corners;
+        for (int k = 0; k < 8; ++k) {
+            const Vector3 local((k & 1) ? item.box.max.x : item.box.min.x,
+                                (k & 2) ? item.box.max.y : item.box.min.y,
+                                (k & 4) ? item.box.max.z : item.box.min.z);
+            corners[k] = Vector3(item.model * Vector4(local, 1.f));
         }
-        parts[i] = parts[i].Union(parts[j]);
-        parts.erase(parts.begin() + static_cast<std::ptrdiff_t>(j));
-        i = 0;
+        groundFootprints_.Add(corners, sun.direction, groundHeight_, pad);
     }
-    // Each corner of a part, followed along the sun's rays to the ground.
-    const Matrix4 inverse = glm::inverse(lightViewProj);
-    const float texel = 2.f / static_cast<float>(shadowMapSize_);
-    groundQuads_.clear();
-    for (const ShadowRect& part : parts) {
-        Vector3 corner[4];
-        bool onGround = true;
-        for (int k = 0; k < 4; ++k) {
-            const float x = ((k == 1 || k == 2) ? part.x1 : part.x0) * texel - 1.f;
-            const float y = (k >= 2 ? part.y1 : part.y0) * texel - 1.f;
-            const Vector3 a(inverse * Vector4(x, y, -1.f, 1.f));
-            const Vector3 b(inverse * Vector4(x, y, 1.f, 1.f));
-            if (std::fabs(b.y - a.y) < 1e-4f) {
-                onGround = false;  // a sun on the horizon: no ground under it
-                break;
-            }
-            corner[k] = a + (b - a) * ((groundHeight_ - a.y) / (b.y - a.y));
-        }
-        if (!onGround) continue;
-        for (int k : {0, 1, 2, 0, 2, 3}) groundQuads_.push_back(corner[k]);
-    }
-    if (groundQuads_.empty()) return;
+    // Overlapping ones would darken their shared ground twice: joined first.
+    groundFootprints_.Separate();
+    groundTriangles_.clear();
+    groundFootprints_.Triangles(groundHeight_, groundTriangles_);
+    if (groundTriangles_.empty()) return;
 
     if (!groundVao_) {
         glGenVertexArrays(1, &groundVao_);
@@ -498,8 +490,9 @@ void SceneRenderer::DrawGroundShadows(const Matrix4& viewProj, const Matrix4& li
     }
     glBindVertexArray(groundVao_);
     glBindBuffer(GL_ARRAY_BUFFER, groundVbo_);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(groundQuads_.size() * sizeof(Vector3)),
-                 groundQuads_.data(), GL_STREAM_DRAW);
+    glBufferData(GL_ARRAY_BUFFER,
+                 static_cast<GLsizeiptr>(groundTriangles_.size() * sizeof(Vector3)),
+                 groundTriangles_.data(), GL_STREAM_DRAW);
 
     const bool oneTap = sun.shadowTaps == 1;
     std::unique_ptr<ShaderProgram>& program = groundShadow_.at(oneTap ? 1 : 0);
@@ -532,7 +525,7 @@ void SceneRenderer::DrawGroundShadows(const Matrix4& viewProj, const Matrix4& li
     // depth passes; anything standing on the ground hides it.
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(-1.f, -2.f);
-    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(groundQuads_.size()));
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(groundTriangles_.size()));
     ++stats_.drawCalls;
     glDisable(GL_POLYGON_OFFSET_FILL);
     glDepthMask(GL_TRUE);
