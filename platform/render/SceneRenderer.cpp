@@ -232,7 +232,6 @@ void SceneRenderer::Collect(const RenderSystem& system, const Camera& camera,
             continue;
         Vector3 center;
         float radius;
-        Bounds box = mesh.bounds();
         uint32_t firstBone = 0, boneCount = 0;
         if (skinned) {
             firstBone = static_cast<uint32_t>(bones_.size());
@@ -249,7 +248,6 @@ void SceneRenderer::Collect(const RenderSystem& system, const Camera& camera,
                 lo = glm::min(lo, Vector3(m[3]) - reach);
                 hi = glm::max(hi, Vector3(m[3]) + reach);
             }
-            box = {lo, hi};
             center = 0.5f * (lo + hi);
             radius = 0.5f * glm::length(hi - lo);
             model = Matrix4(1.f);
@@ -288,7 +286,7 @@ void SceneRenderer::Collect(const RenderSystem& system, const Camera& camera,
                           model,
                           center,
                           radius,
-                          box,
+                          mesh.bounds(),
                           glm::dot(d, d),
                           glm::length(d) + radius,
                           firstBone,
@@ -465,14 +463,25 @@ void SceneRenderer::DrawGroundShadows(const Matrix4& viewProj, const Matrix4& li
     groundFootprints_.Clear();
     for (const DrawItem& item : casters_) {
         if (ItemTexels(item, lightViewProj).empty()) continue;
-        std::array<Vector3, 8> corners;
-        for (int k = 0; k < 8; ++k) {
-            const Vector3 local((k & 1) ? item.box.max.x : item.box.min.x,
-                                (k & 2) ? item.box.max.y : item.box.min.y,
-                                (k & 4) ? item.box.max.z : item.box.min.z);
-            corners[k] = Vector3(item.model * Vector4(local, 1.f));
+        casterBalls_.clear();
+        if (item.boneCount) {
+            // A figure's bones each with its reach: a strip from the feet, where the box round
+            // the whole pose would lay a patch several times its size.
+            const size_t bones = std::min<size_t>(item.boneCount, item.mesh->boneCount());
+            for (size_t b = 0; b < bones; ++b) {
+                if (item.mesh->BoneReach(b) <= 0.f) continue;  // no part of its own
+                const Matrix4& m = bones_[item.firstBone + b];
+                casterBalls_.emplace_back(Vector3(m[3]), item.mesh->BoneReach(b) * MaxScale(m));
+            }
+        } else {
+            for (int k = 0; k < 8; ++k) {
+                const Vector3 local((k & 1) ? item.box.max.x : item.box.min.x,
+                                    (k & 2) ? item.box.max.y : item.box.min.y,
+                                    (k & 4) ? item.box.max.z : item.box.min.z);
+                casterBalls_.emplace_back(Vector3(item.model * Vector4(local, 1.f)), 0.f);
+            }
         }
-        groundFootprints_.Add(corners, sun.direction, groundHeight_, pad);
+        groundFootprints_.Add(casterBalls_, sun.direction, groundHeight_, pad);
     }
     // Overlapping ones would darken their shared ground twice: joined first.
     groundFootprints_.Separate();

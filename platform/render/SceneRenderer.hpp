@@ -68,7 +68,7 @@ class SceneRenderer {
         Matrix4 model;   // identity for a skinned mesh: its bones place it
         Vector3 center;  // world bounding sphere
         float radius;
-        Bounds box;  // placed by model: the mesh's bounds, or the bones' reach for a skinned mesh
+        Bounds box;                     // a rigid mesh's bounds, placed by model
         float distance;                 // squared, from the camera
         float farthest;                 // from the camera to the far side of the sphere, m
         uint32_t firstBone, boneCount;  // in bones_; no bones for a rigid mesh
@@ -165,6 +165,7 @@ class SceneRenderer {
     GLuint quadVao_ = 0, quadVbo_ = 0, streamVbo_ = 0;
     GLuint groundVao_ = 0, groundVbo_ = 0;  // the ground shadows' quads, world positions
     ShadowFootprints groundFootprints_;
+    std::vector<Vector4> casterBalls_;  // one caster's, for its footprint
     std::vector<Vector3> groundTriangles_;
     std::unique_ptr<Texture> dot_;  // the default particle
     std::unique_ptr<Material> fallback_;

@@ -49,17 +49,18 @@ std::vector<Vector2> ConvexHull(std::vector<Vector2> points) {
     return hull;
 }
 
-void ShadowFootprints::Add(std::span<const Vector3> corners, const Vector3& sunDir, float groundY,
+void ShadowFootprints::Add(std::span<const Vector4> spheres, const Vector3& sunDir, float groundY,
                            float pad) {
     // A sun near the horizon throws shadows without end: no footprint holds them.
-    if (sunDir.y > -0.05f || corners.empty()) return;
-    // A disc of `pad` round a point in the sun's view lands on the ground as an ellipse drawn out
-    // along the sun's way by 1 / sin(elevation): a square that wide holds it.
+    if (sunDir.y > -0.05f || spheres.empty()) return;
+    // A ball (or a disc round a point in the sun's view) lands on the ground as an ellipse drawn
+    // out along the sun's way by 1 / sin(elevation): a square that wide holds it.
     const float elevationSine = -sunDir.y / glm::length(sunDir);
-    const float grow = pad / elevationSine;
     points_.clear();
-    for (const Vector3& c : corners) {
+    for (const Vector4& s : spheres) {
+        const Vector3 c(s);
         const Vector3 p = c + sunDir * ((groundY - c.y) / sunDir.y);
+        const float grow = (s.w + pad) / elevationSine;
         for (const Vector2& d : {Vector2(-grow, -grow), Vector2(grow, -grow), Vector2(grow, grow),
                                  Vector2(-grow, grow)})
             points_.push_back(Vector2(p.x, p.z) + d);

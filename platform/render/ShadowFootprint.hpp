@@ -21,10 +21,11 @@ struct ShadowFootprint {
 class ShadowFootprints {
   public:
     void Clear() { footprints_.clear(); }
-    // The shadow of the points `corners` (world space; a box's eight) cast by a sun travelling
-    // along `sunDir` onto the plane y = `groundY`, grown by `pad` metres all round (the map's
-    // filter reaches past a caster's outline). Nothing for a sun that does not shine downward.
-    void Add(std::span<const Vector3> corners, const Vector3& sunDir, float groundY, float pad);
+    // The shadow of the balls `spheres` (world centre xyz, radius w; a box's eight corners with
+    // no radius, or a figure's bones each with its reach) cast by a sun travelling along
+    // `sunDir` onto the plane y = `groundY`, grown by `pad` metres all round (the map's filter
+    // reaches past a caster's outline). Nothing for a sun that does not shine downward.
+    void Add(std::span<const Vector4> spheres, const Vector3& sunDir, float groundY, float pad);
     // Joins the footprints whose boxes overlap till none do, and returns them.
     const std::vector<ShadowFootprint>& Separate();
     // Triangles (three world points each) covering the footprints at height y.

@@ -301,11 +301,14 @@ namespace {
 
 // A skinned mesh of two boxes, each in its own bone's space, drawn by one
 // renderer: each box and its shadow go where its bone is, in one draw, even
-// with the renderer's own object far out of view (culling goes by the bones).
+// with the renderer's own object far out of view (culling goes by the bones),
+// on ground that takes its shadows from taps and on flat ground that has them
+// laid over (there each bone's footprint must follow it).
 TEST_F(SceneRenderTest, SkinnedPartsAndTheirShadowsFollowTheirBones) {
     BuildScene();
     for (sk::MeshRenderer* r : boxes) r->SetEnabled(false);
-    world.Find("Ground")->GetComponent<sk::MeshRenderer>()->castShadows = false;
+    auto* ground = world.Find("Ground")->GetComponent<sk::MeshRenderer>();
+    ground->castShadows = false;
     sk::GameObject& sun = *world.Find("Sun");
     sun.transform().SetEulerAngles({50.f, 200.f, 0.f});
     const Vector3 sunDir = sun.GetComponent<sk::Light>()->direction();
@@ -330,26 +333,31 @@ TEST_F(SceneRenderTest, SkinnedPartsAndTheirShadowsFollowTheirBones) {
         const char* what;
         Vector3 bone0, bone1, empty;  // where the boxes are, and a place neither is
     };
-    for (const Pose& pose :
-         {Pose{"apart", left, right, middle}, Pose{"swapped", right, left, middle},
-          Pose{"one in the middle", middle, right, left}}) {
-        bones[0]->transform().SetPosition(pose.bone0);
-        bones[1]->transform().SetPosition(pose.bone1);
-        auto frame = Frame("scene_skinned");
-        for (const Vector3& at : {pose.bone0, pose.bone1}) {
-            const Color c = PixelAt(*frame, at - Vector3(0.f, 0.f, 0.4f));
-            EXPECT_GT(c.r, 2.f * c.g) << pose.what;
-            EXPECT_LT(Luma(PixelAt(*frame, shadowOf(at))) / Luma(PixelAt(*frame, open)), 0.75f)
-                << pose.what;
+    for (const bool flat : {false, true}) {
+        ground->flatGround = flat;
+        const char* on = flat ? ", laid over" : ", tapped";
+        for (const Pose& pose :
+             {Pose{"apart", left, right, middle}, Pose{"swapped", right, left, middle},
+              Pose{"one in the middle", middle, right, left}}) {
+            bones[0]->transform().SetPosition(pose.bone0);
+            bones[1]->transform().SetPosition(pose.bone1);
+            auto frame = Frame(flat ? "scene_skinned_laid_over" : "scene_skinned");
+            for (const Vector3& at : {pose.bone0, pose.bone1}) {
+                const Color c = PixelAt(*frame, at - Vector3(0.f, 0.f, 0.4f));
+                EXPECT_GT(c.r, 2.f * c.g) << pose.what << on;
+                EXPECT_LT(Luma(PixelAt(*frame, shadowOf(at))) / Luma(PixelAt(*frame, open)), 0.75f)
+                    << pose.what << on;
+            }
+            const Color empty = PixelAt(*frame, pose.empty - Vector3(0.f, 0.f, 0.4f));
+            EXPECT_LT(empty.r, 2.f * empty.g) << pose.what << on << ": no box there";
+            EXPECT_NEAR(Luma(PixelAt(*frame, shadowOf(pose.empty))) / Luma(PixelAt(*frame, open)),
+                        1.f, 0.05f)
+                << pose.what << on;
         }
-        const Color empty = PixelAt(*frame, pose.empty - Vector3(0.f, 0.f, 0.4f));
-        EXPECT_LT(empty.r, 2.f * empty.g) << pose.what << ": no box there";
-        EXPECT_NEAR(Luma(PixelAt(*frame, shadowOf(pose.empty))) / Luma(PixelAt(*frame, open)), 1.f,
-                    0.05f)
-            << pose.what;
+        // The view and the shadow map, one call each.
+        EXPECT_EQ(renderer_->sceneStats().drawCalls, flat ? 4 : 3)
+            << "ground, box and its shadow, and the shadows laid over";
     }
-    // The view and the shadow map, one call each.
-    EXPECT_EQ(renderer_->sceneStats().drawCalls, 3) << "ground, box and its shadow";
 }
 
 }  // namespace

@@ -28,11 +28,13 @@ bool Inside(const std::vector<Vector2>& hull, Vector2 p, float slack = 1e-3f) {
     return true;
 }
 
-std::array<Vector3, 8> Corners(const Vector3& lo, const Vector3& hi, const Matrix4& model) {
-    std::array<Vector3, 8> c;
+// A box's corners placed by `model`, as balls without a radius.
+std::vector<Vector4> Corners(const Vector3& lo, const Vector3& hi, const Matrix4& model) {
+    std::vector<Vector4> c;
     for (int k = 0; k < 8; ++k)
-        c[k] = Vector3(model * Vector4((k & 1) ? hi.x : lo.x, (k & 2) ? hi.y : lo.y,
-                                       (k & 4) ? hi.z : lo.z, 1.f));
+        c.emplace_back(Vector3(model * Vector4((k & 1) ? hi.x : lo.x, (k & 2) ? hi.y : lo.y,
+                                               (k & 4) ? hi.z : lo.z, 1.f)),
+                       0.f);
     return c;
 }
 
@@ -44,79 +46,89 @@ Vector2 Shadow(const Vector3& p, const Vector3& sun, float groundY) {
 struct Caster {
     const char* what;
     Vector3 sun;  // the way the light travels
-    Vector3 lo, hi;
-    float yawDegrees;
+    std::vector<Vector4> balls;
     float groundY;
 };
-const Caster kCasters[] = {
-    {"a figure, afternoon sun",
-     {0.35f, -0.8f, 0.45f},
-     {-0.3f, 0.f, -0.25f},
-     {0.3f, 1.8f, 0.25f},
-     0.f,
-     0.f},
-    {"a figure in mid-air, low sun",
-     {-0.7f, -0.35f, 0.2f},
-     {-0.3f, 0.6f, -0.3f},
-     {0.3f, 2.4f, 0.3f},
-     30.f,
-     0.f},
-    {"a goal frame turned, sun overhead",
-     {0.f, -1.f, 0.05f},
-     {-3.7f, 0.f, -1.f},
-     {3.7f, 2.5f, 1.f},
-     75.f,
-     0.f},
-    {"a box reaching under raised ground",
-     {0.2f, -0.6f, -0.5f},
-     {-1.f, -0.5f, -1.f},
-     {1.f, 1.f, 1.f},
-     10.f,
-     0.2f},
-};
 
-// Every point of a caster's box lands, along the sun's rays, inside its footprint with the pad
-// all round it, and the footprint reaches no farther than the pad (a square's corner of it) from
-// those points: one that cut a shadow off would leave it half drawn, one as large as the caster's
-// part of the shadow map would cost the ground shadows' taps on ten times the pixels.
+std::vector<Caster> Casters() {
+    const Matrix4 at = glm::translate(Matrix4(1.f), Vector3(4.f, 0.f, -7.f));
+    const auto turned = [&](float degrees) {
+        return glm::rotate(at, glm::radians(degrees), Vector3(0.f, 1.f, 0.f));
+    };
+    // Hips, chest, head and the four limbs' joints, each with its part's reach.
+    const std::vector<Vector4> figure = {
+        {4.f, 1.f, -7.f, 0.3f},     {4.f, 1.4f, -7.f, 0.35f},    {4.f, 1.75f, -7.f, 0.15f},
+        {3.85f, 0.5f, -7.f, 0.45f}, {4.15f, 0.5f, -6.8f, 0.45f}, {3.6f, 1.3f, -7.1f, 0.3f},
+        {4.4f, 1.5f, -6.9f, 0.3f},
+    };
+    std::vector<Vector4> jumping = figure;
+    for (Vector4& b : jumping) b.y += 0.8f;
+    return {
+        {"a figure's box, afternoon sun",
+         {0.35f, -0.8f, 0.45f},
+         Corners({-0.3f, 0.f, -0.25f}, {0.3f, 1.8f, 0.25f}, at),
+         0.f},
+        {"a goal frame turned, sun overhead",
+         {0.f, -1.f, 0.05f},
+         Corners({-3.7f, 0.f, -1.f}, {3.7f, 2.5f, 1.f}, turned(75.f)),
+         0.f},
+        {"a box reaching under raised ground",
+         {0.2f, -0.6f, -0.5f},
+         Corners({-1.f, -0.5f, -1.f}, {1.f, 1.f, 1.f}, turned(10.f)),
+         0.2f},
+        {"a figure's bones, afternoon sun", {0.35f, -0.8f, 0.45f}, figure, 0.f},
+        {"a figure in mid-air, low sun", {-0.7f, -0.35f, 0.2f}, jumping, 0.f},
+    };
+}
+
+// A point inside one of the balls, or inside the box their centres span when none has a radius.
+Vector3 PointOf(const std::vector<Vector4>& balls, std::mt19937& rng) {
+    std::uniform_real_distribution<float> unit(0.f, 1.f), sym(-1.f, 1.f);
+    if (balls.front().w == 0.f) {
+        // Corner k has bit 0 for x, 1 for y, 2 for z: 0 the lowest, 7 the highest.
+        const Vector3 lo(balls[0]), x(balls[1]), y(balls[2]), z(balls[4]);
+        return lo + (x - lo) * unit(rng) + (y - lo) * unit(rng) + (z - lo) * unit(rng);
+    }
+    const Vector4& b = balls[static_cast<size_t>(unit(rng) * 0.999f * balls.size())];
+    Vector3 d;
+    do d = Vector3(sym(rng), sym(rng), sym(rng));
+    while (glm::dot(d, d) > 1.f);
+    return Vector3(b) + d * b.w;
+}
+
+// Every point of a caster lands, along the sun's rays, inside its footprint with the pad all
+// round it, and the footprint reaches no farther than the pad (a square's corner of it) from the
+// balls' own shadows: one that cut a shadow off would leave it half drawn, one as large as the
+// caster's part of the shadow map would cost the ground shadows' taps on ten times the pixels.
 TEST(ShadowFootprint, HoldsTheWholeShadowWithItsPadAndNoMore) {
     std::mt19937 rng(11);
-    std::uniform_real_distribution<float> unit(0.f, 1.f), turn(0.f, glm::two_pi<float>());
+    std::uniform_real_distribution<float> turn(0.f, glm::two_pi<float>());
     constexpr float kPad = 0.1f;
-    for (const Caster& c : kCasters) {
+    for (const Caster& c : Casters()) {
         const Vector3 sun = glm::normalize(c.sun);
-        const Matrix4 model = glm::rotate(glm::translate(Matrix4(1.f), Vector3(4.f, 0.f, -7.f)),
-                                          glm::radians(c.yawDegrees), Vector3(0.f, 1.f, 0.f));
         sk::ShadowFootprints prints;
-        prints.Add(Corners(c.lo, c.hi, model), sun, c.groundY, kPad);
+        prints.Add(c.balls, sun, c.groundY, kPad);
         const auto& all = prints.Separate();
         ASSERT_EQ(all.size(), 1u) << c.what;
         const ShadowFootprint& f = all[0];
         for (int i = 0; i < 500; ++i) {
-            const Vector3 local = c.lo + (c.hi - c.lo) * Vector3(unit(rng), unit(rng), unit(rng));
-            const Vector2 at = Shadow(Vector3(model * Vector4(local, 1.f)), sun, c.groundY);
+            const Vector2 at = Shadow(PointOf(c.balls, rng), sun, c.groundY);
             const float a = turn(rng);
             EXPECT_TRUE(Inside(f.hull, at + kPad * Vector2(std::cos(a), std::sin(a))))
                 << c.what << ", point " << i;
         }
-        const float grow = kPad / -sun.y * std::sqrt(2.f);
-        std::vector<Vector2> exact;
-        for (const Vector3& p : Corners(c.lo, c.hi, model))
-            exact.push_back(Shadow(p, sun, c.groundY));
-        exact = sk::ConvexHull(exact);
+        // Each ball's shadow is an ellipse; the footprint's corners lie no farther from one
+        // than the corner of the square round it grown by the pad.
+        const float elevationSine = -sun.y;
         for (const Vector2& v : f.hull) {
             float nearest = 1e9f;
-            for (size_t k = 0; k < exact.size(); ++k) {
-                // Distance from v to the exact shadow's edge k.
-                const Vector2 a = exact[k], b = exact[(k + 1) % exact.size()];
-                const float t =
-                    glm::clamp(glm::dot(v - a, b - a) / glm::dot(b - a, b - a), 0.f, 1.f);
-                nearest = std::min(nearest, glm::length(v - (a + (b - a) * t)));
+            for (const Vector4& b : c.balls) {
+                const Vector2 centre = Shadow(Vector3(b), sun, c.groundY);
+                const float reach = (b.w + kPad) / elevationSine * std::sqrt(2.f);
+                nearest = std::min(nearest, glm::length(v - centre) - reach);
             }
-            EXPECT_LE(nearest, grow * 1.01f) << c.what;
+            EXPECT_LE(nearest, 1e-3f) << c.what;
         }
-        EXPECT_GT(f.max.x, f.min.x) << c.what;
-        EXPECT_GT(f.max.y, f.min.y) << c.what;
     }
 }
 
