@@ -12,6 +12,7 @@
 #include "platform/services/Achievements.hpp"
 #include "platform/services/Clock.hpp"
 #include "platform/services/Storage.hpp"
+#include "platform/ui/Button.hpp"
 #include "platform/ui/RectTransform.hpp"
 #include "platform/ui/Text.hpp"
 #include "platform/ui/UiDriver.hpp"
@@ -224,6 +225,36 @@ TEST_F(HubSceneTest, ScreensOverTheHubHideItWhole) {
             EXPECT_LT(hi - lo, 0.02f) << c.picture << ": " << behind << " shows through";
         }
         world.Find("Hub/" + c.shown)->SetActive(false);
+    }
+}
+
+// On a tournament page no text runs into a control it is not part of: not the page's own
+// words, not the saving indicator that shows over it after each round.
+TEST_F(HubSceneTest, NoTextOfATournamentPageRunsIntoItsControls) {
+    hub->tours->SetActive(true);
+    hub->saving->SetActive(true);
+    const auto overlap = [](const sk::Rect& a, const sk::Rect& b) {
+        constexpr float kSlack = 1.f;  // canvas units: touching edges are no overlap
+        return a.x + kSlack < b.x + b.width && b.x + kSlack < a.x + a.width &&
+               a.y + kSlack < b.y + b.height && b.y + kSlack < a.y + a.height;
+    };
+    for (sk::GameObject* page : {hub->playoffs.get(), hub->roundOf16.get(), hub->groups.get()}) {
+        ASSERT_NE(page, nullptr);
+        for (sk::GameObject* other : {hub->playoffs.get(), hub->roundOf16.get(), hub->groups.get()})
+            other->SetActive(other == page);
+        Frames(2);
+        std::vector<sk::Text*> texts = page->GetComponentsInChildren<sk::Text>();
+        texts.push_back(hub->saving->GetComponent<sk::Text>());
+        for (const sk::Button* button : hub->tours->GetComponentsInChildren<sk::Button>()) {
+            const sk::Rect b = button->GetComponent<sk::RectTransform>()->canvasRect();
+            for (const sk::Text* text : texts) {
+                if (text->text.empty() || text->transform().IsChildOf(button->transform()))
+                    continue;
+                EXPECT_FALSE(overlap(text->GetComponent<sk::RectTransform>()->canvasRect(), b))
+                    << page->name << ": \"" << text->text << "\" runs into "
+                    << button->gameObject().name;
+            }
+        }
     }
 }
 
