@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <glm/gtc/matrix_transform.hpp>
 #include <memory>
@@ -46,13 +47,19 @@ uint32_t NameHash(std::string_view s) {
     return h;
 }
 
+// One white lit material for every figure: the colours are in the vertices.
+const std::shared_ptr<sk::Material>& FigureMaterial() {
+    static const auto m = [] {
+        auto mat = std::make_shared<sk::Material>("Figure", Color::White());
+        mat->smoothness = 0.15f;
+        return mat;
+    }();
+    return m;
+}
+
 float Distance(const Color& a, const Color& b) {
     const float dr = a.r - b.r, dg = a.g - b.g, db = a.b - b.b;
     return dr * dr + dg * dg + db * db;
-}
-
-float Luminance(const Color& c) {
-    return 0.3f * c.r + 0.59f * c.g + 0.11f * c.b;
 }
 
 Color Pick(const std::vector<Color>& table, int index) {
@@ -75,93 +82,92 @@ void SkinAndHair(FigureLook& look, std::string_view name) {
 
 // The figure's meshes as they are built: every part in its joint's space,
 // tagged with that joint as its bone, so the whole figure draws in one call
-// however the animator bends it. Each part is built four times: in full for
-// close views; with fewer sides beyond kFigureDetail's medium distance (the
-// eyes, ears and nose much coarser); coarse (about a quarter of the full
-// triangles) beyond its low distance; and for the far distance and every
-// figure's shadow, the silhouette alone: limbs as plain six-sided
-// cylinders, no trims, numbers, eyes, ears or nose. The line-up's 22 figures
-// are most of the scene's vertex work, in the view and in the shadow map alike.
+// however the animator bends it. Each part is built at four levels, for the
+// full, medium, low and far distances of FigureDetail, each with as few sides
+// as keep its outline within kOutlineError pixels of the true curve where
+// that level first draws: the eyes, ears, nose and hands get few even in
+// full, as the software renderer shades every triangle in blocks of 4x4
+// pixels however few it covers. The far level, which also casts every
+// figure's shadow, is the silhouette alone: limbs as plain cylinders, no
+// trims, numbers, eyes, ears or nose. The line-up's 22 figures are most of
+// the scene's vertex work, in the view and in the shadow map alike. A Body
+// builds one level: each level's mesh is made when it is first drawn (most
+// figures never come near enough for the full one) and made again after the
+// renderer let its copy go.
+enum class Level { Full, Medium, Low, Far };
+
 class Body {
   public:
-    // Parts added from here on hang on joint j.
-    void On(J j) {
-        for (sk::MeshBuilder* b : All()) b->SetBone(static_cast<uint8_t>(j));
+    Body(Level level, const FigureDetail& detail) : level_(level) {
+        const float nearest[] = {kNearest, detail.mediumDistance, detail.lowDistance,
+                                 detail.farDistance};
+        pixelsPerMetre_ = PixelsPerMetre(nearest[static_cast<int>(level)]);
     }
+    // Parts added from here on hang on joint j.
+    void On(J j) { b_.SetBone(static_cast<uint8_t>(j)); }
     void Ellipsoid(const Vector3& centre, const Vector3& radii, const Color& c) {
         Start(glm::scale(glm::translate(Matrix4(1.f), centre), radii), c);
-        // Eyes, ears and nose: a few pixels across wherever the medium mesh draws.
         const float largest = std::max({radii.x, radii.y, radii.z});
-        const bool tiny = largest < kTinyRadius;
-        full_.AddSphere(Vector3(0.f), 1.f, 16, 10);
-        medium_.AddSphere(Vector3(0.f), 1.f, tiny ? 6 : 12, tiny ? 4 : 8);
-        low_.AddSphere(Vector3(0.f), 1.f, tiny ? 4 : 8, tiny ? 3 : 6);
-        if (!tiny) {
-            const bool large = largest >= kLargeRadius;
-            far_.AddSphere(Vector3(0.f), 1.f, large ? 8 : 6, large ? 5 : 4);
-        }
+        if (level_ == Level::Far && largest < kTinyRadius) return;
+        const int sides = Sides(largest, kFewestSphereSides, kMostSphereSides);
+        // Rings from pole to pole: about five for every eight sides around.
+        b_.AddSphere(Vector3(0.f), 1.f, sides, std::max(3, (sides * 5 + 4) / 8));
     }
     // A capsule along y from yTop down to yBottom (caps reach r beyond both).
     void Limb(float yTop, float yBottom, float r, const Color& c) {
         Start(Matrix4(1.f), c);
         const Vector3 centre{0.f, 0.5f * (yTop + yBottom), 0.f};
         const float length = (yTop - yBottom) + 2.f * r;
-        full_.AddCapsule(centre, r, length, 14);
-        medium_.AddCapsule(centre, r, length, 10);
-        low_.AddCapsule(centre, r, length, 8);
+        const int sides = Sides(r, kFewestLimbSides, kMostLimbSides);
         // The caps' ends lie inside the next part along the limb.
-        far_.AddCylinder(centre, r, length - r, 6);
+        if (level_ == Level::Far)
+            b_.AddCylinder(centre, r, length - r, sides);
+        else
+            b_.AddCapsule(centre, r, length, sides);
     }
     void Band(float y, float r, float h, const Color& c) {
         Start(Matrix4(1.f), c);
-        full_.AddCylinder({0.f, y, 0.f}, r, h, 14);
-        medium_.AddCylinder({0.f, y, 0.f}, r, h, 10);
-        low_.AddCylinder({0.f, y, 0.f}, r, h, 8);
+        if (level_ != Level::Far)
+            b_.AddCylinder({0.f, y, 0.f}, r, h, Sides(r, kFewestLimbSides, kMostLimbSides));
     }
     void Box(const Vector3& centre, const Vector3& size, const Color& c) {
         Start(Matrix4(1.f), c);
-        for (sk::MeshBuilder* b : {&full_, &medium_, &low_}) b->AddBox(centre, size);
+        if (level_ != Level::Far) b_.AddBox(centre, size);
     }
-    // One renderer on the root, its bones the joints in HumanoidJoint order.
-    void AttachTo(sk::GameObject& root, const sk::HumanoidJoints& joints,
-                  const FigureDetail& detail) const {
-        auto& r = root.AddComponent<sk::MeshRenderer>(full_.Build(), Material());
-        r.coarserMeshes = {{medium_.Build(), detail.mediumDistance},
-                           {low_.Build(), detail.lowDistance},
-                           {far_.Build(), detail.farDistance}};
-        r.closedMesh = true;  // spheres, capsules, capped cylinders and boxes
-        // The sun's shadows on a figure (an arm's on its side, a neighbour's on
-        // its legs) are a few pixels of any view, yet its thousands of small
-        // triangles make each of its pixels cost the most to shade: it casts
-        // only.
-        r.receiveShadows = false;
-        for (sk::Transform* j : joints.joints) r.bones.emplace_back(j ? &j->gameObject() : nullptr);
-    }
+    std::shared_ptr<sk::Mesh> Build() const { return b_.Build(); }
 
   private:
-    static constexpr float kTinyRadius = 0.035f;  // m
-    static constexpr float kLargeRadius = 0.1f;   // m: head and body
+    static constexpr float kTinyRadius = 0.035f;  // m: eyes, ears and nose
+    // The nearest a camera comes to a figure (m through a 60-degree lens): the
+    // kick view's shooter stands about 2.5 m away.
+    static constexpr float kNearest = 1.5f;
+    // Pixels an outline may fall inside the true curve at its level's nearest.
+    static constexpr float kOutlineError = 1.25f;
+    static constexpr int kFewestSphereSides = 4, kMostSphereSides = 16;
+    static constexpr int kFewestLimbSides = 6, kMostLimbSides = 14;
 
-    std::array<sk::MeshBuilder*, 4> All() { return {&full_, &medium_, &low_, &far_}; }
-
-    // One white lit material for every figure: the colours are in the vertices.
-    static const std::shared_ptr<sk::Material>& Material() {
-        static const auto m = [] {
-            auto mat = std::make_shared<sk::Material>("Figure", Color::White());
-            mat->smoothness = 0.15f;
-            return mat;
-        }();
-        return m;
+    // Pixels a metre spans `distance` m away (no nearer than kNearest), across a
+    // 720-pixel picture through a 60-degree lens.
+    static float PixelsPerMetre(float distance) {
+        return 720.f / (2.f * std::max(distance, kNearest) * std::tan(glm::radians(30.f)));
+    }
+    // Sides of a round part of `radius` m: a chord of an arc of radius R
+    // pixels over 1/n of the turn bulges R (1 - cos(pi / n)) inside it.
+    int Sides(float radius, int fewest, int most) const {
+        const float r = radius * pixelsPerMetre_;
+        if (r <= kOutlineError) return fewest;
+        const float n = glm::pi<float>() / std::acos(1.f - kOutlineError / r);
+        return std::clamp(static_cast<int>(std::ceil(n)), fewest, most);
     }
 
     void Start(const Matrix4& transform, const Color& c) {
-        for (sk::MeshBuilder* b : All()) {
-            b->SetTransform(transform);
-            b->SetColor(c);
-        }
+        b_.SetTransform(transform);
+        b_.SetColor(c);
     }
 
-    sk::MeshBuilder full_, medium_, low_, far_;
+    Level level_;
+    float pixelsPerMetre_;
+    sk::MeshBuilder b_;
 };
 
 // Seven-segment digit on the shirt's back (seen from behind, +x is the
@@ -307,11 +313,27 @@ FigureLook KeeperLook(const std::vector<Color>& fanColors, int fanColor1, int fa
 sk::HumanoidJoints BuildFigure(sk::GameObject& root, const FigureLook& look,
                                const FigureDetail& detail) {
     const sk::HumanoidJoints joints = sk::HumanoidRig::Build(root);
-    Body body;
-    Torso(body, look);
-    Arms(body, look);
-    Legs(body, look);
-    body.AttachTo(root, joints, detail);
+    const auto mesh = [&look, &detail](Level level) {
+        return sk::Mesh::MadeOnUse([look, detail, level] {
+            Body body(level, detail);
+            Torso(body, look);
+            Arms(body, look);
+            Legs(body, look);
+            return body.Build();
+        });
+    };
+    // One renderer on the root, its bones the joints in HumanoidJoint order.
+    auto& r = root.AddComponent<sk::MeshRenderer>(mesh(Level::Full), FigureMaterial());
+    r.coarserMeshes = {{mesh(Level::Medium), detail.mediumDistance},
+                       {mesh(Level::Low), detail.lowDistance},
+                       {mesh(Level::Far), detail.farDistance}};
+    r.closedMesh = true;  // spheres, capsules, capped cylinders and boxes
+    // The sun's shadows on a figure (an arm's on its side, a neighbour's on
+    // its legs) are a few pixels of any view, yet its thousands of small
+    // triangles make each of its pixels cost the most to shade: it casts
+    // only.
+    r.receiveShadows = false;
+    for (sk::Transform* j : joints.joints) r.bones.emplace_back(j ? &j->gameObject() : nullptr);
     return joints;
 }
 
