@@ -661,7 +661,8 @@ bool SceneRenderer::Within(const SpriteBillboards& set, const Vector3& eye) cons
 }
 
 float SceneRenderer::PrepareBillboards(const RenderSystem& system, const Camera& camera,
-                                       const Matrix4& viewProj, float crowdDetail) {
+                                       const Matrix4& viewProj, float crowdDetail,
+                                       const PanelCover* cover) {
     float nearest = std::numeric_limits<float>::infinity();
     const auto planes = FrustumPlanes(viewProj);
     const Vector3 eye = camera.transform().position();
@@ -674,7 +675,7 @@ float SceneRenderer::PrepareBillboards(const RenderSystem& system, const Camera&
         Upload(*b, buf, crowdDetail);
         buf.lastUsed = frame_;
         const Matrix4 model = b->transform().localToWorldMatrix();
-        FindVisibleBlocks(buf, model, planes, eye);
+        FindVisibleBlocks(buf, model, planes, viewProj, eye, cover);
         const float scale = MaxScale(model);
         if (!visibleBlocks_.empty())
             nearest = std::min(nearest, std::sqrt(visibleBlocks_.front().distance) -
@@ -684,12 +685,16 @@ float SceneRenderer::PrepareBillboards(const RenderSystem& system, const Camera&
 }
 
 void SceneRenderer::FindVisibleBlocks(const InstanceBuffer& buf, const Matrix4& model,
-                                      const std::array<Vector4, 6>& planes, const Vector3& eye) {
+                                      const std::array<Vector4, 6>& planes, const Matrix4& viewProj,
+                                      const Vector3& eye, const PanelCover* cover) {
     const float scale = MaxScale(model);
     visibleBlocks_.clear();
     for (const BillboardBlocks::Block& block : buf.blocks) {
         const Vector3 center = Vector3(model * Vector4(block.center, 1.f));
-        if (!SphereVisible(planes, center, block.radius * scale)) continue;
+        const float radius = block.radius * scale;
+        if (!SphereVisible(planes, center, radius)) continue;
+        // Its quads would only fail the depth test the cover laid there.
+        if (cover && cover->Hides(viewProj, center, radius)) continue;
         const Vector3 d = center - eye;
         visibleBlocks_.push_back({glm::dot(d, d), &block});
     }
@@ -698,7 +703,8 @@ void SceneRenderer::FindVisibleBlocks(const InstanceBuffer& buf, const Matrix4& 
 }
 
 void SceneRenderer::DrawBillboards(const RenderSystem& system, const Camera& camera,
-                                   const Matrix4& viewProj, const SunParams& sun, float time) {
+                                   const Matrix4& viewProj, const SunParams& sun, float time,
+                                   const PanelCover* cover) {
     if (system.billboards().empty()) return;
     glBindVertexArray(quadVao_);
     glDisable(GL_CULL_FACE);
@@ -716,7 +722,7 @@ void SceneRenderer::DrawBillboards(const RenderSystem& system, const Camera& cam
             (static_cast<uint64_t>(b->handleIndex()) << 32) | b->handleGeneration();
         const InstanceBuffer& buf = instanceBuffers_[key];
         const Matrix4 model = b->transform().localToWorldMatrix();
-        FindVisibleBlocks(buf, model, planes, eye.position());
+        FindVisibleBlocks(buf, model, planes, viewProj, eye.position(), cover);
         if (visibleBlocks_.empty()) continue;
         // Plain quads need no discard, and keep the early depth test.
         ShaderProgram* p =
@@ -848,13 +854,13 @@ void SceneRenderer::Render(const RenderSystem& system, int width, int height, fl
     // What stands wholly in front of the crowd (figures, the goal, the boards)
     // first, then the crowd, then the rest: the stands behind it, and the
     // supporters behind a figure, are shaded only where nothing hides them.
-    const float crowd = PrepareBillboards(system, *camera, viewProj, quality.crowdDetail);
+    const float crowd = PrepareBillboards(system, *camera, viewProj, quality.crowdDetail, cover);
     nearOpaque_.clear();
     farOpaque_.clear();
     for (const DrawItem& item : opaque_)
         (item.farthest < crowd ? nearOpaque_ : farOpaque_).push_back(item);
     DrawMeshes(nearOpaque_, viewProj, eye, sun, shadowMatrix, shadowBounds);
-    DrawBillboards(system, *camera, viewProj, sun, time);
+    DrawBillboards(system, *camera, viewProj, sun, time, cover);
     DrawMeshes(farOpaque_, viewProj, eye, sun, shadowMatrix, shadowBounds);
     if (sun.shadows && groundInView_) DrawGroundShadows(viewProj, lightViewProj, sun, shadowMatrix);
     if (!transparent_.empty()) {

@@ -353,9 +353,12 @@ void AddTierBlocks(sk::GameObject& tier, const Contour& c, const std::vector<flo
     // wide as on the cards: the switch shows no step in sharpness.
     constexpr float kCardsBeyond = 45.f;             // m
     constexpr float kClear = L::kAisleWidth * 0.5f;  // the stairs' half width
-    // Back rows first, so a card is painted back to front.
+    // Front rows first: the billboards are drawn in this order within a block, and a nearer
+    // supporter drawn first lets the software renderer's early depth test skip the shading
+    // of what it hides behind it (it tests depth before a cut-out shader runs, and writes it
+    // after). The cards are painted row by row from the back whatever the order.
     std::stable_sort(placed.begin(), placed.end(),
-                     [](const Placed& a, const Placed& b) { return a.row > b.row; });
+                     [](const Placed& a, const Placed& b) { return a.row < b.row; });
     std::vector<float> heights;
     for (const Row& row : rows) heights.push_back(row.height);
     for (size_t a = 0; a + 1 < aisles.size(); ++a) {
