@@ -257,9 +257,10 @@ void SceneRenderer::Collect(const RenderSystem& system, const Camera& camera,
             radius = glm::length(b.extents()) * MaxScale(model);
         }
         // Measured from the object, as the billboards that stand in nearer measure it.
-        if (r->drawnBeyond > 0.f &&
-            glm::length(obj.transform().position() - eye) * seenPerMetre_ < r->drawnBeyond)
-            continue;
+        if (r->drawnBeyond > 0.f || r->drawnWithin < std::numeric_limits<float>::infinity()) {
+            const float seen = glm::length(obj.transform().position() - eye) * seenPerMetre_;
+            if (seen < r->drawnBeyond || seen >= r->drawnWithin) continue;
+        }
         // Wholly behind a panel, it would only fail the depth test there.
         const bool visible = SphereVisible(planes, center, radius) &&
                              !(cover && cover->Hides(viewProj, center, radius));
