@@ -10,6 +10,7 @@
 #include <optional>
 #include <random>
 
+#include "app/FrameTimes.hpp"
 #include "app/ScreenTour.hpp"
 #include "match/SpeechSynth.hpp"
 #include "platform/audio/AudioSystem.hpp"
@@ -243,6 +244,8 @@ int Application::RunWindowed() {
     std::optional<ScreenTour> tour;
     std::unique_ptr<sk::Texture> kept;  // the tour's copy of the frame before
     if (!options_.screenTour.empty()) tour.emplace(options_.screenTour);
+    std::optional<FrameTimes> times;
+    if (options_.frameTimes) times.emplace();
 
     const double ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());
     uint64_t last = SDL_GetPerformanceCounter();
@@ -253,6 +256,7 @@ int Application::RunWindowed() {
         last = now;
         // The last frame's length, as the player saw it (its work and its swap).
         if (qualityProbe_) ProbeQuality(real * 1000., renderer_->sceneStats().drawCalls > 0);
+        if (times && framesRun_ > 0) times->Add(real * 1000.);
         world_.Step(capture ? kFixedFrame : real);
         ++framesRun_;
 
@@ -277,6 +281,10 @@ int Application::RunWindowed() {
             SaveScreenshot(sk::Storage::PathFor(name).string());
         }
         window_->Swap();
+    }
+    if (times) {
+        std::fprintf(stdout, "spotkick: %s\n", times->Summary().c_str());
+        std::fflush(stdout);
     }
     if (tour && kept) {
         if (const std::filesystem::path last = tour->Finish(); !last.empty())

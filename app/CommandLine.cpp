@@ -55,6 +55,8 @@ constexpr OptionInfo kOptions[] = {
     {"--quality", "LEVEL",
      "low, medium or high: how much the 3D view draws (default: the level chosen in the settings, "
      "else one measured at the first start; screenshots: high)"},
+    {"--frame-times", "",
+     "in the window, print at exit how long its frames took: median, slowest 5% and longest"},
 };
 
 // How many values an option takes: one per word of its value's name.
@@ -116,6 +118,8 @@ std::string Apply(std::string_view name, std::string_view value, Options& o) {
         o.team = *n;
     } else if (name == "--skip") {
         o.skip = true;
+    } else if (name == "--frame-times") {
+        o.frameTimes = true;
     } else if (name == "--quality") {
         o.quality = sk::ParseQualityLevel(value);
         if (!o.quality) return bad() + " (low, medium or high)";
@@ -172,6 +176,8 @@ ParseResult ParseOptions(std::span<const std::string> args) {
     if ((o.team || o.skip) && !o.autoplay) result.error = "--team and --skip go with --autoplay";
     if (!o.screenTour.empty() && (o.headless || !o.screenshot.empty()))
         result.error = "--screen-tour draws in the window: no --headless or --screenshot with it";
+    if (o.frameTimes && (o.headless || !o.screenshot.empty()))
+        result.error = "--frame-times times the window: no --headless or --screenshot with it";
     if (o.autoplay && (o.bot || o.scene != 0))
         result.error = "--autoplay starts from the main menu: no --bot or --scene with it";
     return result;

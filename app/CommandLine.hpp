@@ -34,6 +34,7 @@ struct Options {
     bool skip = false;            // the autoplay skips the knock-out matches
     // What the 3D view draws; unset: the preferences file's level, else measured at start.
     std::optional<sk::RenderQuality::Level> quality;
+    bool frameTimes = false;  // print the window's frame lengths at exit
 };
 
 struct ParseResult {

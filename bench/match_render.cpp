@@ -6,6 +6,7 @@
 // BM_MatchFrame holds one moment of each kind of view and draws it again and
 // again: 0 the kick view, 1 the line-up panel over the stadium, 2 a replay,
 // 3 the line-up wide shot, 4 the line-up seen along the row at chest height.
+// BM_MatchAtQuality holds the same views at each quality level.
 // BM_PlayedMatch draws a whole bot match instead (every camera move) and
 // reports the longest frame and the median frame of each kind of view.
 #include <benchmark/benchmark.h>
@@ -24,6 +25,7 @@
 #include "platform/core/Screen.hpp"
 #include "platform/core/World.hpp"
 #include "platform/render/Camera.hpp"
+#include "platform/render/RenderQuality.hpp"
 #include "platform/render/Renderer.hpp"
 #include "platform/render/Screenshot.hpp"
 
@@ -55,36 +57,43 @@ constexpr HeldView kHeldViews[] = {{"ShootCam", 2.f, true},
                                    {"Std1", 5.f, true},
                                    {"Std2", 2.5f, true}};
 
+// The match of `view` held at its moment, or null after marking the run skipped.
+std::unique_ptr<BotMatch> HoldView(benchmark::State& state, int64_t index) {
+    const HeldView& view = kHeldViews[index];
+    auto m = std::make_unique<BotMatch>(5, 1, view.bot);
+    const auto showing = [&] {
+        const sk::Camera* c = sk::Camera::main();
+        return c && c->gameObject().name.rfind(view.camera, 0) == 0;
+    };
+    // Ten minutes of match time at most to reach the view.
+    for (int frame = 0; frame < 60 * 600 && !showing() && !(m->bot && m->bot->finished()); ++frame)
+        m->Step(1);
+    for (int held = 0; held < view.into / kBenchFrame && showing(); ++held) m->Step(1);
+    if (!showing()) {
+        state.SkipWithError(("the match never showed " + std::string(view.camera)).c_str());
+        return nullptr;
+    }
+    return m;
+}
+
+// To see what was timed: with SPOTKICK_SCREENSHOT_DIR=DIR, the held moment as DIR/NAME.png.
+void WriteHeldView(sk::World& world, sk::Renderer& renderer, const std::string& name) {
+    const char* dir = std::getenv("SPOTKICK_SCREENSHOT_DIR");
+    if (!dir) return;
+    renderer.Render(world, sk::Screen::width, sk::Screen::height);
+    sk::WritePng(*sk::CaptureFrame(sk::Screen::width, sk::Screen::height),
+                 std::string(dir) + "/" + name + ".png");
+}
+
 void BM_MatchFrame(benchmark::State& state) {
     const auto window = OpenBenchWindow(state);
     if (!window) return;
-    const HeldView& view = kHeldViews[state.range(0)];
-    {
-        BotMatch m(5, 1, view.bot);
-        const auto showing = [&] {
-            const sk::Camera* c = sk::Camera::main();
-            return c && c->gameObject().name.rfind(view.camera, 0) == 0;
-        };
-        // Ten minutes of match time at most to reach the view.
-        for (int frame = 0; frame < 60 * 600 && !showing() && !(m.bot && m.bot->finished());
-             ++frame)
-            m.Step(1);
-        for (int held = 0; held < view.into / kBenchFrame && showing(); ++held) m.Step(1);
-        if (!showing()) {
-            state.SkipWithError(("the match never showed " + std::string(view.camera)).c_str());
-            return;
-        }
-        sk::Renderer renderer;
-        TimeFrames(state, *m.world, *window, renderer, 0.f);
-        state.counters["ui_draw_calls"] = renderer.uiDrawCalls();
-        // To see what was timed: the held moment as a picture.
-        if (const char* dir = std::getenv("SPOTKICK_SCREENSHOT_DIR")) {
-            renderer.Render(*m.world, sk::Screen::width, sk::Screen::height);
-            sk::WritePng(
-                *sk::CaptureFrame(sk::Screen::width, sk::Screen::height),
-                std::string(dir) + "/bench_match_view" + std::to_string(state.range(0)) + ".png");
-        }
-    }
+    const auto m = HoldView(state, state.range(0));
+    if (!m) return;
+    sk::Renderer renderer;
+    TimeFrames(state, *m->world, *window, renderer, 0.f);
+    state.counters["ui_draw_calls"] = renderer.uiDrawCalls();
+    WriteHeldView(*m->world, renderer, "bench_match_view" + std::to_string(state.range(0)));
 }
 BENCHMARK(BM_MatchFrame)
     ->ArgName("view")
@@ -93,6 +102,31 @@ BENCHMARK(BM_MatchFrame)
     ->Arg(2)
     ->Arg(3)
     ->Arg(4)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+// The held views at each quality level (0 low, 1 medium, 2 high): what a level gives in the
+// match, and the costs the first start's choice of a level assumes.
+void BM_MatchAtQuality(benchmark::State& state) {
+    const auto window = OpenBenchWindow(state);
+    if (!window) return;
+    const auto level = static_cast<sk::RenderQuality::Level>(state.range(1));
+    state.SetLabel(std::string(sk::QualityLevelName(level)));
+    const auto m = HoldView(state, state.range(0));
+    if (!m) return;
+    sk::RenderQuality::SetCurrent(sk::RenderQuality::For(level));
+    {
+        sk::Renderer renderer;
+        TimeFrames(state, *m->world, *window, renderer, 0.f);
+        WriteHeldView(*m->world, renderer,
+                      "bench_match_view" + std::to_string(state.range(0)) + "_" +
+                          std::string(sk::QualityLevelName(level)));
+    }
+    sk::RenderQuality::SetCurrent(sk::RenderQuality::For(sk::RenderQuality::Level::High));
+}
+BENCHMARK(BM_MatchAtQuality)
+    ->ArgNames({"view", "level"})
+    ->ArgsProduct({{0, 1, 2, 3, 4}, {0, 1, 2}})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 

@@ -154,7 +154,7 @@ std::vector<KnobCase> KnobCases() {
     one("scale_0.6", [](sk::RenderQuality& q) { q.sceneScale = 0.6f; });
     one("shadow_512", [](sk::RenderQuality& q) { q.shadowMapSize = 512; });
     one("shadow_off", [](sk::RenderQuality& q) { q.shadowMapSize = 0; });
-    one("crowd_0.5", [](sk::RenderQuality& q) { q.crowdDetail = 0.5f; });
+    one("lod_0.5", [](sk::RenderQuality& q) { q.lodDistanceScale = 0.5f; });
     one("lod_0.25", [](sk::RenderQuality& q) { q.lodDistanceScale = 0.25f; });
     return cases;
 }

@@ -17,12 +17,13 @@
 // machine). Half the processors at most (and no more than `maxThreads`), at a
 // low priority: the game thread and the software renderer's threads come
 // first, and a clip is wanted seconds after its scene starts, not at once.
-// Each clip in the making holds tens of megabytes of float buffers, so two at
-// a time by default; once all are made, the freed buffers' pages go back to
-// the system.
+// Each clip in the making holds up to 15 MB of float buffers (a long crowd
+// take), so one at a time by default: two long takes in the making together
+// were the largest part of a match's peak memory. Once all are made, the freed
+// buffers' pages go back to the system.
 class ClipWorks {
   public:
-    explicit ClipWorks(unsigned maxThreads = 2) : maxThreads_(maxThreads) {}
+    explicit ClipWorks(unsigned maxThreads = 1) : maxThreads_(maxThreads) {}
     ClipWorks(const ClipWorks&) = delete;
     ClipWorks& operator=(const ClipWorks&) = delete;
     // At exit the clips nobody will hear are not made: the workers finish the clip in hand

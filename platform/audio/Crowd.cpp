@@ -81,7 +81,8 @@ void AddVoice(Synth& syn, const Crowd::Shout& sh, bool high, const Sampled& pitc
 // Parallel formant filters along the shout's vowel path; `scale` sizes the
 // vocal tract (shorter tracts, higher formants). With `wandering` the vowel
 // also moves at random, as in talk.
-// Filters `source` in place and returns it.
+// Filters `source` in place and returns it (moved: a copy would be another
+// whole-length buffer, megabytes for a long shout).
 Signal Formants(Synth& syn, Signal source, const Crowd::Shout& sh, const Sampled& path, float scale,
                 bool wandering, float q) {
     constexpr size_t kBlock = 16;  // coefficients move every 0.36 ms
@@ -91,7 +92,6 @@ Signal Formants(Synth& syn, Signal source, const Crowd::Shout& sh, const Sampled
     const float moveA = wandering ? 0.03f + 0.35f * sh.babble : 0.f;
     const float moveB = wandering ? 0.03f + 0.3f * sh.babble : 0.f;
     Synth::Biquad b1, b2, b3;
-    Signal& out = source;  // each sample is read before it is written
     for (size_t start = 0; start < source.size(); start += kBlock) {
         const float m = path.At(start);
         const float wa = wanderA.Next(), wb = wanderB.Next();
@@ -102,12 +102,12 @@ Signal Formants(Synth& syn, Signal source, const Crowd::Shout& sh, const Sampled
         b3.Set(Filter::BandPass, scale * (sh.from.f3 + (sh.to.f3 - sh.from.f3) * m), q * 1.8f);
         const size_t end = std::min(start + kBlock, source.size());
         for (size_t i = start; i < end; ++i) {
-            const float x = source[i];
-            out[i] = b1.Process(x) + 0.6f * b2.Process(x) + 0.3f * b3.Process(x);
+            const float x = source[i];  // read before it is written
+            source[i] = b1.Process(x) + 0.6f * b2.Process(x) + 0.3f * b3.Process(x);
         }
     }
-    Synth::LowPass1(out, sh.distanceHz);
-    return out;
+    Synth::LowPass1(source, sh.distanceHz);
+    return source;
 }
 
 }  // namespace

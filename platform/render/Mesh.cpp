@@ -12,8 +12,67 @@ Mesh::Mesh(std::vector<Vertex> vertices, std::vector<uint32_t> indices,
     SetGeometry(std::move(vertices), std::move(indices), std::move(subMeshes));
 }
 
+std::shared_ptr<Mesh> Mesh::MadeOnUse(std::function<std::shared_ptr<Mesh>()> make) {
+    auto mesh = std::make_shared<Mesh>();
+    mesh->make_ = std::move(make);
+    mesh->measured_ = mesh->hasGeometry_ = false;
+    return mesh;
+}
+
+void Mesh::Make() const {
+    std::shared_ptr<Mesh> made = make_();
+    if (made)
+        made->MakeOrdinary();
+    else
+        made = std::make_shared<Mesh>();
+    Mesh& from = *made;
+    vertices_ = std::move(from.vertices_);
+    indices_ = std::move(from.indices_);
+    bones_ = std::move(from.bones_);
+    subMeshes_ = std::move(from.subMeshes_);
+    boneReach_ = std::move(from.boneReach_);
+    bounds_ = from.bounds_;
+    indexCount_ = indices_.size();
+    measured_ = hasGeometry_ = true;
+}
+
+const Mesh& Mesh::Geometry() const {
+    if (!hasGeometry_) Make();
+    return *this;
+}
+
+const Mesh& Mesh::Measured() const {
+    if (!measured_) {
+        // Only the measures were asked for: the arrays go again at once (most such meshes
+        // are a level of detail that draws later or never).
+        Make();
+        ReleaseGeometry();
+    }
+    return *this;
+}
+
+void Mesh::ReleaseGeometry() const {
+    if (!make_ || !hasGeometry_) return;
+    std::vector<Vertex>().swap(vertices_);
+    std::vector<uint32_t>().swap(indices_);
+    std::vector<uint8_t>().swap(bones_);
+    hasGeometry_ = false;
+}
+
+void Mesh::MakeOrdinary() {
+    Geometry();
+    make_ = nullptr;
+}
+
+std::vector<Vertex>& Mesh::MutableVertices() {
+    MakeOrdinary();
+    return vertices_;
+}
+
 void Mesh::SetGeometry(std::vector<Vertex> vertices, std::vector<uint32_t> indices,
                        std::vector<SubMesh> subMeshes) {
+    make_ = nullptr;
+    measured_ = hasGeometry_ = true;
     vertices_ = std::move(vertices);
     indices_ = std::move(indices);
     indices_.resize(indices_.size() / 3 * 3);
@@ -25,15 +84,18 @@ void Mesh::SetGeometry(std::vector<Vertex> vertices, std::vector<uint32_t> indic
             subMeshes_.push_back(s);
         }
     if (subMeshes_.empty()) subMeshes_.push_back({0, total});
+    indexCount_ = indices_.size();
     MarkChanged();
 }
 
 void Mesh::MarkChanged() {
+    MakeOrdinary();
     ++version_;
     ComputeBounds();
 }
 
 void Mesh::SetBones(std::vector<uint8_t> boneOfVertex) {
+    MakeOrdinary();
     bones_ =
         boneOfVertex.size() == vertices_.size() ? std::move(boneOfVertex) : std::vector<uint8_t>{};
     MarkChanged();
@@ -59,6 +121,7 @@ void Mesh::ComputeBounds() {
 }
 
 void Mesh::RecalculateNormals() {
+    MakeOrdinary();
     for (Vertex& v : vertices_) v.normal = Vector3(0.f);
     for (size_t i = 0; i + 2 < indices_.size(); i += 3) {
         Vertex& a = vertices_[indices_[i]];

@@ -24,13 +24,11 @@ RenderQuality RenderQuality::For(Level level) {
             q.sceneScale = 0.75f;
             q.shadowMapSize = 512;
             q.shadowTaps = 1;
-            q.crowdDetail = 0.6f;
             q.lodDistanceScale = 0.5f;
             break;
         case Level::Low:
             q.sceneScale = 0.6f;
             q.shadowMapSize = 0;
-            q.crowdDetail = 0.35f;
             q.lodDistanceScale = 0.25f;
             break;
     }

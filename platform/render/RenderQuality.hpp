@@ -19,10 +19,9 @@ struct RenderQuality {
     // Taps of the shadow map per shadowed pixel: 4 filter its edges soft, 1 leaves them hard
     // at a quarter of the cost.
     int shadowTaps = 4;
-    // Fraction of the supporters drawn, thinned evenly over the stands (1: every one).
-    float crowdDetail = 1.f;
-    // Multiplies every mesh's low-detail distance: below 1 the figures take their coarse mesh
-    // nearer the camera.
+    // Multiplies every mesh's low-detail distance and the distance beyond which billboards give
+    // way to a far stand-in: below 1 the figures take their coarse mesh, and the supporters
+    // their painted cards, nearer the camera. Every supporter is drawn at every level.
     float lodDistanceScale = 1.f;
 
     bool operator==(const RenderQuality&) const = default;

@@ -9,6 +9,7 @@
 #include "platform/render/GpuCache.hpp"
 #include "platform/render/PanelCover.hpp"
 #include "platform/render/SceneRenderer.hpp"
+#include "platform/render/SceneStretch.hpp"
 #include "platform/render/UiRenderer.hpp"
 
 namespace sk {
@@ -35,8 +36,6 @@ class Renderer {
     const PanelCover& panelCover() const { return cover_; }
 
   private:
-    // The framebuffer the 3D view is drawn into at a reduced size, (re)made for that size.
-    GLuint SceneTarget(int width, int height);
     // The scene pixels whose centres lie inside the UI's hidden rects (window pixels).
     static std::vector<PanelCover::Area> HiddenAreas(const std::vector<Rect>& hidden, int width,
                                                      int sceneWidth, int sceneHeight);
@@ -45,8 +44,7 @@ class Renderer {
     SceneRenderer scene_{cache_};
     UiRenderer ui_{cache_};
     PanelCover cover_;
-    GLuint sceneFbo_ = 0, sceneColor_ = 0, sceneDepth_ = 0;
-    int sceneWidth_ = 0, sceneHeight_ = 0;
+    SceneStretch stretch_;  // the 3D view at sceneScale < 1
 };
 
 }  // namespace sk

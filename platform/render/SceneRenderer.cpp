@@ -220,7 +220,7 @@ void SceneRenderer::Collect(const RenderSystem& system, const Camera& camera,
         std::tan(glm::radians(camera.fieldOfView) * 0.5f) / std::tan(glm::radians(30.f));
     seenPerMetre_ = lensScale / lodDistanceScale;
     for (const MeshRenderer* r : system.meshRenderers()) {
-        if (!r->mesh || r->mesh->indices().empty()) continue;
+        if (!r->mesh || r->mesh->triangleCount() == 0) continue;
         const GameObject& obj = r->gameObject();
         if (!(camera.cullingMask & (1u << (obj.layer & 31)))) continue;
         Matrix4 model = obj.transform().localToWorldMatrix();
@@ -615,24 +615,15 @@ void SceneRenderer::BindInstances(GLuint vbo, size_t first) {
                           reinterpret_cast<void*>(base + offsetof(GpuBillboard, color)));
 }
 
-void SceneRenderer::Upload(const SpriteBillboards& set, InstanceBuffer& buf, float detail) {
+void SceneRenderer::Upload(const SpriteBillboards& set, InstanceBuffer& buf) {
     if (!buf.vbo) glGenBuffers(1, &buf.vbo);
-    if (buf.version == set.version() && buf.detail == detail) return;
-    const std::vector<SpriteBillboards::Instance>* instances = &set.instances();
-    if (detail < 1.f) {
-        // Every instance keeps or loses its place by a hash of its index, so the thinning is
-        // even over the stands and the same every frame.
-        thinned_.clear();
-        const auto keep = static_cast<uint32_t>(std::max(detail, 0.f) * 65536.f);
-        for (uint32_t i = 0; i < set.instances().size(); ++i)
-            if (((i * 2654435761u) >> 16) < keep) thinned_.push_back(set.instances()[i]);
-        instances = &thinned_;
-    }
+    if (buf.version == set.version()) return;
+    const std::vector<SpriteBillboards::Instance>& instances = set.instances();
     const BillboardBlocks blocks =
-        MakeBillboardBlocks(*instances, set.bobHeight, kBillboardBlockSize);
+        MakeBillboardBlocks(instances, set.bobHeight, kBillboardBlockSize);
     instanceData_.clear();
     for (uint32_t i : blocks.order) {
-        const SpriteBillboards::Instance& in = (*instances)[i];
+        const SpriteBillboards::Instance& in = instances[i];
         instanceData_.push_back({Vector4(in.position, in.phase),
                                  Vector4(in.size, 0.f, static_cast<float>(in.frame)),
                                  ColorToBytes(in.color)});
@@ -642,7 +633,6 @@ void SceneRenderer::Upload(const SpriteBillboards& set, InstanceBuffer& buf, flo
                  GL_STATIC_DRAW);
     buf.blocks = blocks.blocks;
     buf.version = set.version();
-    buf.detail = detail;
 }
 
 void SceneRenderer::SetBillboardFrame(ShaderProgram& p, const Matrix4& viewProj,
@@ -662,8 +652,7 @@ bool SceneRenderer::Within(const SpriteBillboards& set, const Vector3& eye) cons
 }
 
 float SceneRenderer::PrepareBillboards(const RenderSystem& system, const Camera& camera,
-                                       const Matrix4& viewProj, float crowdDetail,
-                                       const PanelCover* cover) {
+                                       const Matrix4& viewProj, const PanelCover* cover) {
     float nearest = std::numeric_limits<float>::infinity();
     const auto planes = FrustumPlanes(viewProj);
     const Vector3 eye = camera.transform().position();
@@ -673,7 +662,7 @@ float SceneRenderer::PrepareBillboards(const RenderSystem& system, const Camera&
         const uint64_t key =
             (static_cast<uint64_t>(b->handleIndex()) << 32) | b->handleGeneration();
         InstanceBuffer& buf = instanceBuffers_[key];
-        Upload(*b, buf, crowdDetail);
+        Upload(*b, buf);
         buf.lastUsed = frame_;
         const Matrix4 model = b->transform().localToWorldMatrix();
         FindVisibleBlocks(buf, model, planes, viewProj, eye, cover);
@@ -855,7 +844,7 @@ void SceneRenderer::Render(const RenderSystem& system, int width, int height, fl
     // What stands wholly in front of the crowd (figures, the goal, the boards)
     // first, then the crowd, then the rest: the stands behind it, and the
     // supporters behind a figure, are shaded only where nothing hides them.
-    const float crowd = PrepareBillboards(system, *camera, viewProj, quality.crowdDetail, cover);
+    const float crowd = PrepareBillboards(system, *camera, viewProj, cover);
     nearOpaque_.clear();
     farOpaque_.clear();
     for (const DrawItem& item : opaque_)

@@ -95,7 +95,6 @@ class SceneRenderer {
     struct InstanceBuffer {
         GLuint vbo = 0;
         uint64_t version = 0;
-        float detail = 1.f;  // the fraction of the set's instances it holds
         uint64_t lastUsed = 0;
         std::vector<BillboardBlocks::Block> blocks;
     };
@@ -126,10 +125,10 @@ class SceneRenderer {
     void RenderShadowMap(const Matrix4& lightViewProj, const ShadowRect& rect, GLuint target);
     void DrawMeshes(const std::vector<DrawItem>& items, const Matrix4& viewProj, const Vector3& eye,
                     const SunParams& sun, const Matrix4& shadowMatrix, const Vector4& shadowBounds);
-    // Uploads `crowdDetail` of the billboard sets the camera shows and returns
-    // how far their nearest visible block is (m; infinity for none).
+    // Uploads the billboard sets the camera shows and returns how far their
+    // nearest visible block is (m; infinity for none).
     float PrepareBillboards(const RenderSystem& system, const Camera& camera,
-                            const Matrix4& viewProj, float crowdDetail, const PanelCover* cover);
+                            const Matrix4& viewProj, const PanelCover* cover);
     // The blocks of one set in view and not wholly behind `cover`, nearest first, into
     // visibleBlocks_.
     void FindVisibleBlocks(const InstanceBuffer& buf, const Matrix4& model,
@@ -145,8 +144,8 @@ class SceneRenderer {
     // Points the billboard vertex array's instance attributes at `vbo`, from
     // instance `first` on.
     void BindInstances(GLuint vbo, size_t first = 0);
-    // Uploads `detail` of the set's instances, block by block, if they or `detail` changed.
-    void Upload(const SpriteBillboards& set, InstanceBuffer& buf, float detail);
+    // Uploads the set's instances, block by block, if they changed.
+    void Upload(const SpriteBillboards& set, InstanceBuffer& buf);
     // Uses the program and sets what all billboards of this frame share.
     void SetBillboardFrame(ShaderProgram& p, const Matrix4& viewProj, const Camera& camera,
                            const SunParams& sun, float time);
@@ -176,7 +175,6 @@ class SceneRenderer {
     std::vector<Matrix4> bones_;  // this frame's skinned renderers' bone matrices, world space
     std::vector<GpuBillboard> instanceData_;
     std::vector<VisibleBlock> visibleBlocks_;
-    std::vector<SpriteBillboards::Instance> thinned_;
     // This frame's metres seen through a 60-degree lens, at the quality's detail scale, per
     // metre from the camera: what drawnWithin and drawnBeyond compare with.
     float seenPerMetre_ = 1.f;

@@ -46,6 +46,16 @@ uint32_t NameHash(std::string_view s) {
     return h;
 }
 
+// One white lit material for every figure: the colours are in the vertices.
+const std::shared_ptr<sk::Material>& FigureMaterial() {
+    static const auto m = [] {
+        auto mat = std::make_shared<sk::Material>("Figure", Color::White());
+        mat->smoothness = 0.15f;
+        return mat;
+    }();
+    return m;
+}
+
 float Distance(const Color& a, const Color& b) {
     const float dr = a.r - b.r, dg = a.g - b.g, db = a.b - b.b;
     return dr * dr + dg * dg + db * db;
@@ -75,30 +85,34 @@ void SkinAndHair(FigureLook& look, std::string_view name) {
 
 // The figure's meshes as they are built: every part in its joint's space,
 // tagged with that joint as its bone, so the whole figure draws in one call
-// however the animator bends it. Each part is built four times: in full for
-// close views; with fewer sides beyond kFigureDetail's medium distance (the
-// eyes, ears and nose much coarser); coarse (about a quarter of the full
+// however the animator bends it. Each part is built at four levels: in full
+// for close views; with fewer sides beyond kFigureDetail's medium distance
+// (the eyes, ears and nose much coarser); coarse (about a quarter of the full
 // triangles) beyond its low distance; and for the far distance and every
-// figure's shadow, the silhouette alone: limbs as plain six-sided
-// cylinders, no trims, numbers, eyes, ears or nose. The line-up's 22 figures
-// are most of the scene's vertex work, in the view and in the shadow map alike.
+// figure's shadow, the silhouette alone: limbs as plain six-sided cylinders,
+// no trims, numbers, eyes, ears or nose. The line-up's 22 figures are most of
+// the scene's vertex work, in the view and in the shadow map alike. A Body
+// builds one level: each level's mesh is made when it is first drawn (most
+// figures never come near enough for the full one) and made again after the
+// renderer let its copy go.
+enum class Level { Full, Medium, Low, Far };
+
 class Body {
   public:
+    explicit Body(Level level) : level_(level) {}
     // Parts added from here on hang on joint j.
-    void On(J j) {
-        for (sk::MeshBuilder* b : All()) b->SetBone(static_cast<uint8_t>(j));
-    }
+    void On(J j) { b_.SetBone(static_cast<uint8_t>(j)); }
     void Ellipsoid(const Vector3& centre, const Vector3& radii, const Color& c) {
         Start(glm::scale(glm::translate(Matrix4(1.f), centre), radii), c);
         // Eyes, ears and nose: a few pixels across wherever the medium mesh draws.
         const float largest = std::max({radii.x, radii.y, radii.z});
         const bool tiny = largest < kTinyRadius;
-        full_.AddSphere(Vector3(0.f), 1.f, 16, 10);
-        medium_.AddSphere(Vector3(0.f), 1.f, tiny ? 6 : 12, tiny ? 4 : 8);
-        low_.AddSphere(Vector3(0.f), 1.f, tiny ? 4 : 8, tiny ? 3 : 6);
-        if (!tiny) {
+        if (level_ == Level::Full) b_.AddSphere(Vector3(0.f), 1.f, 16, 10);
+        if (level_ == Level::Medium) b_.AddSphere(Vector3(0.f), 1.f, tiny ? 6 : 12, tiny ? 4 : 8);
+        if (level_ == Level::Low) b_.AddSphere(Vector3(0.f), 1.f, tiny ? 4 : 8, tiny ? 3 : 6);
+        if (level_ == Level::Far && !tiny) {
             const bool large = largest >= kLargeRadius;
-            far_.AddSphere(Vector3(0.f), 1.f, large ? 8 : 6, large ? 5 : 4);
+            b_.AddSphere(Vector3(0.f), 1.f, large ? 8 : 6, large ? 5 : 4);
         }
     }
     // A capsule along y from yTop down to yBottom (caps reach r beyond both).
@@ -106,62 +120,35 @@ class Body {
         Start(Matrix4(1.f), c);
         const Vector3 centre{0.f, 0.5f * (yTop + yBottom), 0.f};
         const float length = (yTop - yBottom) + 2.f * r;
-        full_.AddCapsule(centre, r, length, 14);
-        medium_.AddCapsule(centre, r, length, 10);
-        low_.AddCapsule(centre, r, length, 8);
+        if (level_ == Level::Full) b_.AddCapsule(centre, r, length, 14);
+        if (level_ == Level::Medium) b_.AddCapsule(centre, r, length, 10);
+        if (level_ == Level::Low) b_.AddCapsule(centre, r, length, 8);
         // The caps' ends lie inside the next part along the limb.
-        far_.AddCylinder(centre, r, length - r, 6);
+        if (level_ == Level::Far) b_.AddCylinder(centre, r, length - r, 6);
     }
     void Band(float y, float r, float h, const Color& c) {
         Start(Matrix4(1.f), c);
-        full_.AddCylinder({0.f, y, 0.f}, r, h, 14);
-        medium_.AddCylinder({0.f, y, 0.f}, r, h, 10);
-        low_.AddCylinder({0.f, y, 0.f}, r, h, 8);
+        if (level_ == Level::Full) b_.AddCylinder({0.f, y, 0.f}, r, h, 14);
+        if (level_ == Level::Medium) b_.AddCylinder({0.f, y, 0.f}, r, h, 10);
+        if (level_ == Level::Low) b_.AddCylinder({0.f, y, 0.f}, r, h, 8);
     }
     void Box(const Vector3& centre, const Vector3& size, const Color& c) {
         Start(Matrix4(1.f), c);
-        for (sk::MeshBuilder* b : {&full_, &medium_, &low_}) b->AddBox(centre, size);
+        if (level_ != Level::Far) b_.AddBox(centre, size);
     }
-    // One renderer on the root, its bones the joints in HumanoidJoint order.
-    void AttachTo(sk::GameObject& root, const sk::HumanoidJoints& joints,
-                  const FigureDetail& detail) const {
-        auto& r = root.AddComponent<sk::MeshRenderer>(full_.Build(), Material());
-        r.coarserMeshes = {{medium_.Build(), detail.mediumDistance},
-                           {low_.Build(), detail.lowDistance},
-                           {far_.Build(), detail.farDistance}};
-        r.closedMesh = true;  // spheres, capsules, capped cylinders and boxes
-        // The sun's shadows on a figure (an arm's on its side, a neighbour's on
-        // its legs) are a few pixels of any view, yet its thousands of small
-        // triangles make each of its pixels cost the most to shade: it casts
-        // only.
-        r.receiveShadows = false;
-        for (sk::Transform* j : joints.joints) r.bones.emplace_back(j ? &j->gameObject() : nullptr);
-    }
+    std::shared_ptr<sk::Mesh> Build() const { return b_.Build(); }
 
   private:
     static constexpr float kTinyRadius = 0.035f;  // m
     static constexpr float kLargeRadius = 0.1f;   // m: head and body
 
-    std::array<sk::MeshBuilder*, 4> All() { return {&full_, &medium_, &low_, &far_}; }
-
-    // One white lit material for every figure: the colours are in the vertices.
-    static const std::shared_ptr<sk::Material>& Material() {
-        static const auto m = [] {
-            auto mat = std::make_shared<sk::Material>("Figure", Color::White());
-            mat->smoothness = 0.15f;
-            return mat;
-        }();
-        return m;
-    }
-
     void Start(const Matrix4& transform, const Color& c) {
-        for (sk::MeshBuilder* b : All()) {
-            b->SetTransform(transform);
-            b->SetColor(c);
-        }
+        b_.SetTransform(transform);
+        b_.SetColor(c);
     }
 
-    sk::MeshBuilder full_, medium_, low_, far_;
+    Level level_;
+    sk::MeshBuilder b_;
 };
 
 // Seven-segment digit on the shirt's back (seen from behind, +x is the
@@ -307,11 +294,27 @@ FigureLook KeeperLook(const std::vector<Color>& fanColors, int fanColor1, int fa
 sk::HumanoidJoints BuildFigure(sk::GameObject& root, const FigureLook& look,
                                const FigureDetail& detail) {
     const sk::HumanoidJoints joints = sk::HumanoidRig::Build(root);
-    Body body;
-    Torso(body, look);
-    Arms(body, look);
-    Legs(body, look);
-    body.AttachTo(root, joints, detail);
+    const auto mesh = [&look](Level level) {
+        return sk::Mesh::MadeOnUse([look, level] {
+            Body body(level);
+            Torso(body, look);
+            Arms(body, look);
+            Legs(body, look);
+            return body.Build();
+        });
+    };
+    // One renderer on the root, its bones the joints in HumanoidJoint order.
+    auto& r = root.AddComponent<sk::MeshRenderer>(mesh(Level::Full), FigureMaterial());
+    r.coarserMeshes = {{mesh(Level::Medium), detail.mediumDistance},
+                       {mesh(Level::Low), detail.lowDistance},
+                       {mesh(Level::Far), detail.farDistance}};
+    r.closedMesh = true;  // spheres, capsules, capped cylinders and boxes
+    // The sun's shadows on a figure (an arm's on its side, a neighbour's on
+    // its legs) are a few pixels of any view, yet its thousands of small
+    // triangles make each of its pixels cost the most to shade: it casts
+    // only.
+    r.receiveShadows = false;
+    for (sk::Transform* j : joints.joints) r.bones.emplace_back(j ? &j->gameObject() : nullptr);
     return joints;
 }
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/CommandLine.hpp"
+#include "app/FrameTimes.hpp"
 
 namespace {
 
@@ -67,6 +68,8 @@ TEST(CommandLine, ParsesEveryOptionInBothSpellings) {
          [](const Options& o) { EXPECT_EQ(o.quality, sk::RenderQuality::Level::Low); }},
         {{"--quality=medium"},
          [](const Options& o) { EXPECT_EQ(o.quality, sk::RenderQuality::Level::Medium); }},
+        {{"--frame-times", "--scene", "2", "--bot"},
+         [](const Options& o) { EXPECT_TRUE(o.frameTimes); }},
     };
     for (const GoodCase& c : cases) {
         const auto r = ParseOptions(c.args);
@@ -105,6 +108,8 @@ TEST(CommandLine, RefusesWhatItDoesNotUnderstandWithAReason) {
         {"--quality"},
         {"--screen-tour", "tour", "--headless"},  // the tour pictures the window
         {"--screen-tour", "tour", "--screenshot", "a.png"},
+        {"--frame-times", "--headless"},  // only the window's frames are timed
+        {"--frame-times", "--screenshot", "a.png"},
     };
     for (const auto& args : cases) {
         const auto r = ParseOptions(args);
@@ -114,9 +119,10 @@ TEST(CommandLine, RefusesWhatItDoesNotUnderstandWithAReason) {
 
 TEST(CommandLine, UsageNamesEveryOption) {
     const std::string usage = app::Usage();
-    for (const char* name : {"--help", "--headless", "--frames N", "--seed N", "--data-dir DIR",
-                             "--window WxH", "--fullscreen", "--screenshot FILE", "--scene N",
-                             "--teams A B", "--bot", "--quality LEVEL", "--screen-tour DIR"})
+    for (const char* name :
+         {"--help", "--headless", "--frames N", "--seed N", "--data-dir DIR", "--window WxH",
+          "--fullscreen", "--screenshot FILE", "--scene N", "--teams A B", "--bot",
+          "--quality LEVEL", "--screen-tour DIR", "--frame-times"})
         EXPECT_NE(usage.find(name), std::string::npos) << name;
     for (const app::Subcommand& s : app::Subcommands())
         EXPECT_NE(usage.find(std::string(s.usage)), std::string::npos) << s.name;
@@ -126,6 +132,19 @@ TEST(CommandLine, UsageNamesEveryOption) {
     const std::string keys = usage.substr(keysAt);
     for (const char* key : {"Esc ", "F1 ", "Left", "Down", "Right", "1, 2, 3", "F11 ", "F12 "})
         EXPECT_NE(keys.find(key), std::string::npos) << key;
+}
+
+// The summary a player reads of their frames: the middle one, the shortest of the slowest 5%,
+// the longest, in any order they came.
+TEST(FrameTimes, SumsUpTheMiddleTheSlowFramesAndTheLongest) {
+    EXPECT_EQ(app::FrameTimes().Summary(), "no frames");
+    app::FrameTimes times;
+    // 100 frames: 94 of 16 ms, 5 of 40 ms, one 250 ms stall, the stall first.
+    times.Add(250.);
+    for (int i = 0; i < 94; ++i) times.Add(16.);
+    for (int i = 0; i < 5; ++i) times.Add(40.);
+    EXPECT_EQ(times.Summary(),
+              "100 frames: median 16.0 ms (62 fps), slowest 5% from 40.0 ms, longest 250.0 ms");
 }
 
 }  // namespace

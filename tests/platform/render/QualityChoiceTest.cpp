@@ -180,7 +180,7 @@ TEST_F(QualitySettingTest, AChosenLevelIsInForceAndWrittenBesideTheOtherValues) 
     }
     // Knobs set one by one are no level.
     sk::RenderQuality custom = sk::RenderQuality::For(Level::High);
-    custom.crowdDetail = 0.5f;
+    custom.shadowMapSize = 2048;
     sk::RenderQuality::SetCurrent(custom);
     EXPECT_FALSE(sk::CurrentQualityLevel().has_value());
 }

@@ -97,7 +97,7 @@ class RenderQualityTest : public OffscreenGl {
 };
 
 // Each knob, turned alone from the high level, changes what it is meant to and leaves the
-// rest of the picture where it was.
+// rest of the picture where it was; every level draws every supporter.
 TEST_F(RenderQualityTest, EachKnobChangesItsOwnPartOfTheFrame) {
     Frame("");  // the high level's numbers to compare with
     const size_t fullTriangles = renderer_->sceneStats().triangles;
@@ -107,26 +107,25 @@ TEST_F(RenderQualityTest, EachKnobChangesItsOwnPartOfTheFrame) {
         const char* name;
         RenderQuality quality;
         bool shadow;        // the box's shadow shows
-        double supporters;  // fraction drawn
         bool coarseFigure;  // the figure's low-detail mesh is drawn
     };
     const RenderQuality high = RenderQuality::For(RenderQuality::Level::High);
-    RenderQuality small = high, noShadow = high, lowShadow = high, oneTap = high, thin = high,
-                  nearLod = high;
+    RenderQuality small = high, noShadow = high, lowShadow = high, oneTap = high, nearLod = high;
     small.sceneScale = 0.5f;
     noShadow.shadowMapSize = 0;
     lowShadow.shadowMapSize = 256;
     oneTap.shadowTaps = 1;
-    thin.crowdDetail = 0.4f;
     nearLod.lodDistanceScale = 0.2f;
     const Case cases[] = {
-        {"quality_high", high, true, 1., false},
-        {"quality_scene_half_size", small, true, 1., false},
-        {"quality_no_shadows", noShadow, false, 1., false},
-        {"quality_small_shadow_map", lowShadow, true, 1., false},
-        {"quality_one_shadow_tap", oneTap, true, 1., false},
-        {"quality_thin_crowd", thin, true, 0.4, false},
-        {"quality_near_lod", nearLod, true, 1., true},
+        {"quality_high", high, true, false},
+        {"quality_scene_half_size", small, true, false},
+        {"quality_no_shadows", noShadow, false, false},
+        {"quality_small_shadow_map", lowShadow, true, false},
+        {"quality_one_shadow_tap", oneTap, true, false},
+        {"quality_near_lod", nearLod, true, true},
+        // The figure, 13 m away, keeps its fine mesh to 20 m at medium, to 10 m at low.
+        {"quality_medium", RenderQuality::For(RenderQuality::Level::Medium), true, false},
+        {"quality_low", RenderQuality::For(RenderQuality::Level::Low), false, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -137,14 +136,13 @@ TEST_F(RenderQualityTest, EachKnobChangesItsOwnPartOfTheFrame) {
             EXPECT_LT(ShadowRatio(*frame), 0.75f);
         else
             EXPECT_NEAR(ShadowRatio(*frame), 1.f, 0.05f);
-        EXPECT_NEAR(static_cast<double>(renderer_->sceneStats().billboards),
-                    c.supporters * kSupporters, 0.05 * kSupporters);
+        EXPECT_EQ(renderer_->sceneStats().billboards, static_cast<size_t>(kSupporters));
         if (c.coarseFigure)
             EXPECT_LT(renderer_->sceneStats().triangles, fullTriangles);
         else
             EXPECT_EQ(renderer_->sceneStats().triangles, fullTriangles);
         // The 3D view fills the window at every size: the box, the sky in the top corner,
-        // and the supporters (thinned or not) both left and right of the middle.
+        // and the supporters both left and right of the middle.
         const Color box = PixelAt(*frame, kBox + Vector3(0.f, 0.2f, -0.5f));
         EXPECT_GT(box.r, 2.f * box.g);
         EXPECT_NEAR(frame->GetPixel(kWidth - 3, kHeight - 3).b, kSky.b, 0.03f);

@@ -190,4 +190,63 @@ TEST(Meshes, EveryShapeFacesOutward) {
     EXPECT_LT(glm::dot(sk::Mesh::Quad()->vertices()[0].normal, sk::kForward), -0.99f);
 }
 
+// A mesh made on use is made only when read, keeps just its measures when only they are read,
+// and makes its arrays again after letting them go; an edit makes it an ordinary mesh.
+TEST(MeshTest, AMeshMadeOnUseMakesItsGeometryWhenReadAndAgainAfterLettingItGo) {
+    const auto plain = sk::Mesh::Sphere(0.5f, 8, 6);
+    int makes = 0;
+    const auto mesh = sk::Mesh::MadeOnUse([&makes] {
+        ++makes;
+        return sk::Mesh::Sphere(0.5f, 8, 6);
+    });
+    EXPECT_EQ(makes, 0);
+    EXPECT_EQ(mesh->triangleCount(), plain->triangleCount());
+    EXPECT_EQ(mesh->bounds().max, plain->bounds().max);
+    EXPECT_EQ(mesh->subMeshes().size(), 1u);
+    EXPECT_EQ(makes, 1) << "measured once";
+    const uint64_t version = mesh->version();
+    for (int round = 0; round < 2; ++round) {
+        ASSERT_EQ(mesh->vertices().size(), plain->vertices().size());
+        EXPECT_EQ(mesh->vertices()[5].position, plain->vertices()[5].position);
+        EXPECT_EQ(mesh->indices(), plain->indices());
+        EXPECT_EQ(makes, 2 + round) << "the measures kept the arrays only while needed";
+        mesh->ReleaseGeometry();
+        EXPECT_EQ(mesh->triangleCount(), plain->triangleCount()) << "measures outlive the arrays";
+        EXPECT_EQ(mesh->version(), version) << "nothing changed to upload";
+    }
+    mesh->MutableVertices()[0].position = Vector3(0.f, 9.f, 0.f);
+    mesh->MarkChanged();
+    EXPECT_FALSE(mesh->madeOnUse());
+    mesh->ReleaseGeometry();
+    EXPECT_EQ(mesh->vertices()[0].position.y, 9.f) << "an edited mesh keeps its edit";
+    EXPECT_EQ(mesh->bounds().max.y, 9.f);
+    EXPECT_EQ(makes, 4);
+}
+
+// A texture that repaints paints again whatever reads it after it let its pixels go; an edit keeps
+// the pixels for good (a repaint would undo it), and so does an ordinary texture.
+TEST(TextureTest, ATextureThatRepaintsPaintsAgainOnReadAndStopsOnceEdited) {
+    int paints = 0;
+    sk::Texture t(2, 2, kRed);
+    t.SetRepaint([&paints] {
+        ++paints;
+        return sk::Texture(2, 2, kBlue).pixels();
+    });
+    EXPECT_TRUE(Near(t.GetPixel(0, 0), kRed)) << "set up, not painted yet";
+    t.ReleasePixels();
+    const uint64_t version = t.version();
+    EXPECT_TRUE(Near(t.GetPixel(1, 1), kBlue));
+    EXPECT_EQ(t.pixels().size(), 2u * 2u * 4u);
+    EXPECT_EQ(paints, 1);
+    EXPECT_EQ(t.version(), version) << "nothing to upload again";
+    t.ReleasePixels();
+    t.SetPixel(0, 0, kYellow);
+    EXPECT_EQ(paints, 2) << "painted before the edit";
+    EXPECT_FALSE(t.repaints());
+    t.ReleasePixels();
+    EXPECT_TRUE(Near(t.GetPixel(0, 0), kYellow));
+    EXPECT_TRUE(Near(t.GetPixel(1, 1), kBlue));
+    EXPECT_EQ(paints, 2);
+}
+
 }  // namespace
