@@ -4,6 +4,8 @@
 #include <BulletSoftBody/btSoftRigidDynamicsWorld.h>
 #include <btBulletDynamicsCommon.h>
 
+#include "platform/physics/CollisionPools.hpp"
+
 namespace sk::detail {
 
 // A Bullet world of its own for the cloth patches. Nothing in it touches the
@@ -21,7 +23,7 @@ class ClothWorld {
     void Step(float dt) { world_.stepSimulation(dt, 0); }
 
   private:
-    btSoftBodyRigidBodyCollisionConfiguration config_;
+    btSoftBodyRigidBodyCollisionConfiguration config_{SmallCollisionPools()};
     btCollisionDispatcher dispatcher_{&config_};
     btDbvtBroadphase broadphase_;
     btSequentialImpulseConstraintSolver solver_;

@@ -11,6 +11,7 @@
 #include "platform/physics/Cloth.hpp"
 #include "platform/physics/ClothWorld.hpp"
 #include "platform/physics/Collider.hpp"
+#include "platform/physics/CollisionPools.hpp"
 #include "platform/physics/ContactTracker.hpp"
 #include "platform/physics/EnterEvents.hpp"
 #include "platform/physics/PhysicsObjects.hpp"
@@ -141,7 +142,7 @@ Vector3 CapSpin(const Vector3& w, float cap) {
 }  // namespace
 
 struct PhysicsWorld::Impl {
-    btDefaultCollisionConfiguration config;
+    btDefaultCollisionConfiguration config{detail::SmallCollisionPools()};
     btCollisionDispatcher dispatcher{&config};
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;

@@ -87,7 +87,14 @@ void GpuCache::Upload(const Mesh& mesh, GpuMesh& gpu) {
 
 GLuint GpuCache::Get(const Texture& texture) {
     GpuTexture& gpu = textures_[texture.id()];
-    if (gpu.version != texture.version()) Upload(texture, gpu);
+    if (gpu.version != texture.version()) {
+        Upload(texture, gpu);
+        if (texture.repaints()) {
+            gpu.keptWhileAlive = true;
+            gpu.texture = texture.lifetime();
+            texture.ReleasePixels();
+        }
+    }
     gpu.lastUsed = frame_;
     return gpu.id;
 }
@@ -191,7 +198,8 @@ void GpuCache::EndFrame() {
         }
     }
     for (auto it = textures_.begin(); it != textures_.end();) {
-        if (frame_ - it->second.lastUsed > kEvictFrames) {
+        const GpuTexture& t = it->second;
+        if (t.keptWhileAlive ? t.texture.expired() : frame_ - t.lastUsed > kEvictFrames) {
             glDeleteTextures(1, &it->second.id);
             it = textures_.erase(it);
         } else {

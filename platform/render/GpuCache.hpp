@@ -3,6 +3,7 @@
 #include <epoxy/gl.h>
 
 #include <cstdint>
+#include <memory>
 #include <unordered_map>
 
 namespace sk {
@@ -45,6 +46,11 @@ class GpuCache {
   private:
     struct GpuTexture {
         GLuint id = 0;
+        // A texture that repaints lets its pixels go once uploaded: its copy stays until
+        // the texture is gone instead of ageing out, as painting it again could take longer
+        // than a frame.
+        bool keptWhileAlive = false;
+        std::weak_ptr<const void> texture;
         int width = 0, height = 0;
         int levels = 0;  // mipmap levels uploaded, the full image included
         uint64_t version = 0;

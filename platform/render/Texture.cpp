@@ -32,7 +32,33 @@ std::shared_ptr<Texture> Texture::Alpha(int width, int height, std::vector<uint8
     return texture;
 }
 
+const std::vector<uint8_t>& Texture::pixels() const {
+    if (released_) {
+        pixels_ = repaint_();
+        pixels_.resize(static_cast<size_t>(width_) * height_ * bytesPerPixel(), 255);
+        released_ = false;
+    }
+    return pixels_;
+}
+
+void Texture::SetRepaint(std::function<std::vector<uint8_t>()> paint) {
+    pixels();
+    repaint_ = std::move(paint);
+}
+
+void Texture::ReleasePixels() const {
+    if (!repaint_ || released_) return;
+    std::vector<uint8_t>().swap(pixels_);
+    released_ = true;
+}
+
+void Texture::StopRepainting() {
+    pixels();
+    repaint_ = nullptr;
+}
+
 Color Texture::GetPixel(int x, int y) const {
+    pixels();
     x = std::clamp(x, 0, width_ - 1);
     y = std::clamp(y, 0, height_ - 1);
     const size_t at = static_cast<size_t>(y) * width_ + x;
@@ -42,6 +68,7 @@ Color Texture::GetPixel(int x, int y) const {
 }
 
 void Texture::SetPixel(int x, int y, const Color& c) {
+    StopRepainting();
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
     const auto bytes = ColorToBytes(c);
     const size_t at = static_cast<size_t>(y) * width_ + x;
@@ -53,6 +80,7 @@ void Texture::SetPixel(int x, int y, const Color& c) {
 }
 
 void Texture::Fill(const Color& c) {
+    StopRepainting();
     const auto bytes = ColorToBytes(c);
     if (format_ == Format::Alpha8)
         std::fill(pixels_.begin(), pixels_.end(), bytes[3]);
@@ -68,6 +96,7 @@ Color Texture::Sample(float u, float v) const {
 }
 
 std::vector<uint8_t>& Texture::MutablePixels() {
+    StopRepainting();
     ++version_;
     return pixels_;
 }

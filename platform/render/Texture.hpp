@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -48,8 +49,21 @@ class Texture {
     int height() const { return height_; }
     Format format() const { return format_; }
     int bytesPerPixel() const { return format_ == Format::Rgba8 ? 4 : 1; }
-    // Rows of width * bytesPerPixel() bytes.
-    const std::vector<uint8_t>& pixels() const { return pixels_; }
+    // Rows of width * bytesPerPixel() bytes (painted again first if they were let go).
+    const std::vector<uint8_t>& pixels() const;
+
+    // For a big image made in code and never edited afterwards (a pitch, a stand's crowd
+    // cards): `paint` makes its pixels again, the same every call, so that once the renderer
+    // has uploaded them it can let them go, the driver's copy being the only one kept; they
+    // are painted again whenever anything reads them (the renderer of another GL context,
+    // an evicted copy drawn again). Editing the texture drops it and keeps the pixels.
+    void SetRepaint(std::function<std::vector<uint8_t>()> paint);
+    // With a repaint, frees the pixels until they are read again; nothing otherwise.
+    void ReleasePixels() const;
+    bool repaints() const { return static_cast<bool>(repaint_); }
+    // Expires with the texture: a GPU cache keeps the copy of a texture that repaints for as
+    // long as the texture lives (painting a pitch again takes longer than a frame).
+    std::weak_ptr<const void> lifetime() const { return alive_; }
     // Coordinates clamp to the image. An alpha texture reads white and keeps only the alpha
     // of what it is given.
     Color GetPixel(int x, int y) const;
@@ -65,10 +79,16 @@ class Texture {
     uint64_t version() const { return version_; }
 
   private:
+    // Pixels there to edit, and no repaint from here on (it would undo the edits).
+    void StopRepainting();
+
     int width_;
     int height_;
     Format format_ = Format::Rgba8;
-    std::vector<uint8_t> pixels_;
+    mutable std::vector<uint8_t> pixels_;  // empty while let go
+    std::function<std::vector<uint8_t>()> repaint_;
+    mutable bool released_ = false;
+    std::shared_ptr<const bool> alive_ = std::make_shared<const bool>(true);
     uint64_t id_;
     uint64_t version_ = 1;
 };

@@ -60,10 +60,23 @@ void CrowdCards::LateUpdate() {
 void CrowdCards::Paint() {
     const auto* crowd = billboards ? billboards->GetComponent<sk::SpriteBillboards>() : nullptr;
     if (!crowd || !texture || !frames || rowHeights.empty()) return;
-    const int width = texture->width(), rows = static_cast<int>(rowHeights.size());
     // Straight into the texture's bytes: the whole stands' cards are two million texels,
     // painted while a scene is being set up.
-    std::vector<uint8_t>& bytes = texture->MutablePixels();
+    PaintInto(*crowd, texture->MutablePixels());
+    painted_ = crowd->version();
+    // Nothing else edits the cards: once uploaded the driver's copy is the only one kept, and
+    // another GL context gets them painted again from the billboards as they then stand.
+    texture->SetRepaint([self = sk::Ref<CrowdCards>(this)] {
+        std::vector<uint8_t> bytes;
+        const sk::GameObject* holder = self ? self->billboards.get() : nullptr;
+        if (const auto* crowd = holder ? holder->GetComponent<sk::SpriteBillboards>() : nullptr)
+            self->PaintInto(*crowd, bytes);
+        return bytes;
+    });
+}
+
+void CrowdCards::PaintInto(const sk::SpriteBillboards& crowd, std::vector<uint8_t>& bytes) const {
+    const int width = texture->width(), rows = static_cast<int>(rowHeights.size());
     bytes.resize(static_cast<size_t>(width * rows * kCardTexels) * 4);
     for (int r = 0; r < rows; ++r)
         for (int y = 0; y < kCardTexels; ++y) {
@@ -76,7 +89,7 @@ void CrowdCards::Paint() {
             for (int x = 0; x < width; ++x) std::copy_n(texel, 4, line + x * 4);
         }
 
-    const auto& instances = crowd->instances();
+    const auto& instances = crowd.instances();
     const size_t count = std::min(instances.size(), seats.size());
     std::vector<int> columns;  // frame column of each texel column a supporter covers
     // Back rows first on every card, so the nearer supporters cover them.
@@ -121,7 +134,6 @@ void CrowdCards::Paint() {
                 }
             }
         }
-    painted_ = crowd->version();
 }
 
 }  // namespace scenes

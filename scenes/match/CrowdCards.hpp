@@ -66,6 +66,9 @@ class CrowdCards : public sk::Behaviour {
     void Paint();
 
   private:
+    // The cards of `crowd` into `bytes` (resized to the texture's).
+    void PaintInto(const sk::SpriteBillboards& crowd, std::vector<uint8_t>& bytes) const;
+
     uint64_t painted_ = 0;  // the billboards' version last painted
 };
 

@@ -61,10 +61,6 @@ float Distance(const Color& a, const Color& b) {
     return dr * dr + dg * dg + db * db;
 }
 
-float Luminance(const Color& c) {
-    return 0.3f * c.r + 0.59f * c.g + 0.11f * c.b;
-}
-
 Color Pick(const std::vector<Color>& table, int index) {
     if (index < 0 || index >= static_cast<int>(table.size())) return Color::White();
     return table[index];

@@ -130,9 +130,19 @@ void Cheap(sk::Texture& t) {
     t.trilinear = false;
 }
 
+// Nothing edits a pitch once painted: the driver's copy is the only one kept (7 MB), and
+// it is painted again for another GL context.
+void Repaints(sk::Texture& pitch, int look) {
+    pitch.SetRepaint([look] {
+        const auto again = sk::MakePitchTexture(PitchLookFor(look));
+        return std::move(again->MutablePixels());
+    });
+}
+
 std::shared_ptr<sk::Texture> CheapPitch(int look) {
     auto t = sk::MakePitchTexture(PitchLookFor(look));
     Cheap(*t);
+    Repaints(*t, look);
     return t;
 }
 
@@ -222,6 +232,7 @@ StadiumAssets FinishStadiumAssets(StadiumAssetsInMaking& making) {
     making.work.Finish();
     auto pitch = making.Pitch().texture();
     Cheap(*pitch);
+    Repaints(*pitch, kLookMadeAhead);
     making.assets.pitch->Keep(kLookMadeAhead, std::move(pitch));
     return std::move(making.assets);
 }

@@ -6,6 +6,7 @@
 
 #include "OffscreenGl.hpp"
 #include "platform/render/Camera.hpp"
+#include "platform/render/GpuCache.hpp"
 #include "platform/render/Light.hpp"
 #include "platform/render/Material.hpp"
 #include "platform/render/MeshBuilder.hpp"
@@ -79,6 +80,52 @@ TEST_F(SceneRenderTest, LitBoxesShowTheirSharedMaterialAndFollowItsChanges) {
         EXPECT_GT(c.b, 2.f * c.r) << "x " << x;
         EXPECT_GT(c.b, c.g) << "x " << x;
     }
+}
+
+// A texture that repaints lets its pixels go once uploaded and still draws, frame after frame and
+// in a new GL context (painted again there); its GPU copy outlives the eviction age and goes with
+// the texture, while an ordinary texture's ages out.
+TEST_F(SceneRenderTest, ATextureThatRepaintsDrawsInEveryContextAndKeepsItsGpuCopyWhileItLives) {
+    BuildScene();
+    const Color green{0.1f, 0.8f, 0.2f, 1.f};
+    int paints = 0;
+    const auto paint = [&paints, green] {
+        ++paints;
+        return sk::Texture(4, 4, green).pixels();
+    };
+    auto picture = std::make_shared<sk::Texture>(4, 4, green);
+    picture->SetRepaint(paint);
+    shared->mainTexture = picture;
+    shared->SetColor("_BaseColor", Color::White());
+    const struct {
+        const char* name;
+        bool newContext;
+        int paints;
+    } frames[] = {{"scene_repainted_texture", false, 0},
+                  {"", false, 0},
+                  {"scene_repainted_texture_new_context", true, 1}};
+    for (const auto& f : frames) {
+        if (f.newContext) Open(kWidth, kHeight);
+        const int before = paints;
+        auto image = Frame(f.name);
+        EXPECT_EQ(paints - before, f.paints) << f.name;
+        const Color c = PixelAt(*image, {1.2f, 1.2f, -0.5f});
+        EXPECT_GT(c.g, 2.f * c.r) << f.name;
+        EXPECT_GT(c.g, 2.f * c.b) << f.name;
+    }
+    EXPECT_EQ(picture->GetPixel(1, 1).g, green.g) << "read back: painted again";
+    EXPECT_EQ(paints, 2);
+
+    sk::GpuCache cache;
+    auto repainting = std::make_shared<sk::Texture>(4, 4, green);
+    repainting->SetRepaint(paint);
+    auto kept = std::make_shared<sk::Texture>(4, 4, green);
+    for (const sk::Texture* t : {repainting.get(), kept.get()}) cache.Get(*t);
+    for (int frame = 0; frame < 20 * 60; ++frame) cache.EndFrame();
+    EXPECT_EQ(cache.textureCount(), 1u) << "the unused ordinary texture ages out";
+    repainting.reset();
+    for (int frame = 0; frame < 60; ++frame) cache.EndFrame();
+    EXPECT_EQ(cache.textureCount(), 0u) << "the repainting one goes with its texture";
 }
 
 // Meshes made on use (a figure's levels) keep no vertices once uploaded; a renderer of a new GL

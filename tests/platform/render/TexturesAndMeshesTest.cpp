@@ -223,4 +223,30 @@ TEST(MeshTest, AMeshMadeOnUseMakesItsGeometryWhenReadAndAgainAfterLettingItGo) {
     EXPECT_EQ(makes, 4);
 }
 
+// A texture that repaints paints again whatever reads it after it let its pixels go; an edit keeps
+// the pixels for good (a repaint would undo it), and so does an ordinary texture.
+TEST(TextureTest, ATextureThatRepaintsPaintsAgainOnReadAndStopsOnceEdited) {
+    int paints = 0;
+    sk::Texture t(2, 2, kRed);
+    t.SetRepaint([&paints] {
+        ++paints;
+        return sk::Texture(2, 2, kBlue).pixels();
+    });
+    EXPECT_TRUE(Near(t.GetPixel(0, 0), kRed)) << "set up, not painted yet";
+    t.ReleasePixels();
+    const uint64_t version = t.version();
+    EXPECT_TRUE(Near(t.GetPixel(1, 1), kBlue));
+    EXPECT_EQ(t.pixels().size(), 2u * 2u * 4u);
+    EXPECT_EQ(paints, 1);
+    EXPECT_EQ(t.version(), version) << "nothing to upload again";
+    t.ReleasePixels();
+    t.SetPixel(0, 0, kYellow);
+    EXPECT_EQ(paints, 2) << "painted before the edit";
+    EXPECT_FALSE(t.repaints());
+    t.ReleasePixels();
+    EXPECT_TRUE(Near(t.GetPixel(0, 0), kYellow));
+    EXPECT_TRUE(Near(t.GetPixel(1, 1), kBlue));
+    EXPECT_EQ(paints, 2);
+}
+
 }  // namespace
