@@ -257,9 +257,10 @@ void SceneRenderer::Collect(const RenderSystem& system, const Camera& camera,
             radius = glm::length(b.extents()) * MaxScale(model);
         }
         // Measured from the object, as the billboards that stand in nearer measure it.
-        if (r->drawnBeyond > 0.f &&
-            glm::length(obj.transform().position() - eye) * seenPerMetre_ < r->drawnBeyond)
-            continue;
+        if (r->drawnBeyond > 0.f || r->drawnWithin < std::numeric_limits<float>::infinity()) {
+            const float seen = glm::length(obj.transform().position() - eye) * seenPerMetre_;
+            if (seen < r->drawnBeyond || seen >= r->drawnWithin) continue;
+        }
         // Wholly behind a panel, it would only fail the depth test there.
         const bool visible = SphereVisible(planes, center, radius) &&
                              !(cover && cover->Hides(viewProj, center, radius));
@@ -653,7 +654,7 @@ bool SceneRenderer::Within(const SpriteBillboards& set, const Vector3& eye) cons
 }
 
 float SceneRenderer::PrepareBillboards(const RenderSystem& system, const Camera& camera,
-                                       const Matrix4& viewProj) {
+                                       const Matrix4& viewProj, const PanelCover* cover) {
     float nearest = std::numeric_limits<float>::infinity();
     const auto planes = FrustumPlanes(viewProj);
     const Vector3 eye = camera.transform().position();
@@ -666,7 +667,7 @@ float SceneRenderer::PrepareBillboards(const RenderSystem& system, const Camera&
         Upload(*b, buf);
         buf.lastUsed = frame_;
         const Matrix4 model = b->transform().localToWorldMatrix();
-        FindVisibleBlocks(buf, model, planes, eye);
+        FindVisibleBlocks(buf, model, planes, viewProj, eye, cover);
         const float scale = MaxScale(model);
         if (!visibleBlocks_.empty())
             nearest = std::min(nearest, std::sqrt(visibleBlocks_.front().distance) -
@@ -676,12 +677,16 @@ float SceneRenderer::PrepareBillboards(const RenderSystem& system, const Camera&
 }
 
 void SceneRenderer::FindVisibleBlocks(const InstanceBuffer& buf, const Matrix4& model,
-                                      const std::array<Vector4, 6>& planes, const Vector3& eye) {
+                                      const std::array<Vector4, 6>& planes, const Matrix4& viewProj,
+                                      const Vector3& eye, const PanelCover* cover) {
     const float scale = MaxScale(model);
     visibleBlocks_.clear();
     for (const BillboardBlocks::Block& block : buf.blocks) {
         const Vector3 center = Vector3(model * Vector4(block.center, 1.f));
-        if (!SphereVisible(planes, center, block.radius * scale)) continue;
+        const float radius = block.radius * scale;
+        if (!SphereVisible(planes, center, radius)) continue;
+        // Its quads would only fail the depth test the cover laid there.
+        if (cover && cover->Hides(viewProj, center, radius)) continue;
         const Vector3 d = center - eye;
         visibleBlocks_.push_back({glm::dot(d, d), &block});
     }
@@ -690,7 +695,8 @@ void SceneRenderer::FindVisibleBlocks(const InstanceBuffer& buf, const Matrix4& 
 }
 
 void SceneRenderer::DrawBillboards(const RenderSystem& system, const Camera& camera,
-                                   const Matrix4& viewProj, const SunParams& sun, float time) {
+                                   const Matrix4& viewProj, const SunParams& sun, float time,
+                                   const PanelCover* cover) {
     if (system.billboards().empty()) return;
     glBindVertexArray(quadVao_);
     glDisable(GL_CULL_FACE);
@@ -708,7 +714,7 @@ void SceneRenderer::DrawBillboards(const RenderSystem& system, const Camera& cam
             (static_cast<uint64_t>(b->handleIndex()) << 32) | b->handleGeneration();
         const InstanceBuffer& buf = instanceBuffers_[key];
         const Matrix4 model = b->transform().localToWorldMatrix();
-        FindVisibleBlocks(buf, model, planes, eye.position());
+        FindVisibleBlocks(buf, model, planes, viewProj, eye.position(), cover);
         if (visibleBlocks_.empty()) continue;
         // Plain quads need no discard, and keep the early depth test.
         ShaderProgram* p =
@@ -840,13 +846,13 @@ void SceneRenderer::Render(const RenderSystem& system, int width, int height, fl
     // What stands wholly in front of the crowd (figures, the goal, the boards)
     // first, then the crowd, then the rest: the stands behind it, and the
     // supporters behind a figure, are shaded only where nothing hides them.
-    const float crowd = PrepareBillboards(system, *camera, viewProj);
+    const float crowd = PrepareBillboards(system, *camera, viewProj, cover);
     nearOpaque_.clear();
     farOpaque_.clear();
     for (const DrawItem& item : opaque_)
         (item.farthest < crowd ? nearOpaque_ : farOpaque_).push_back(item);
     DrawMeshes(nearOpaque_, viewProj, eye, sun, shadowMatrix, shadowBounds);
-    DrawBillboards(system, *camera, viewProj, sun, time);
+    DrawBillboards(system, *camera, viewProj, sun, time, cover);
     DrawMeshes(farOpaque_, viewProj, eye, sun, shadowMatrix, shadowBounds);
     if (sun.shadows && groundInView_) DrawGroundShadows(viewProj, lightViewProj, sun, shadowMatrix);
     if (!transparent_.empty()) {

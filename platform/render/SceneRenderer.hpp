@@ -130,15 +130,17 @@ class SceneRenderer {
     // Uploads the billboard sets the camera shows and returns how far their
     // nearest visible block is (m; infinity for none).
     float PrepareBillboards(const RenderSystem& system, const Camera& camera,
-                            const Matrix4& viewProj);
-    // The blocks of one set in view, nearest first, into visibleBlocks_.
+                            const Matrix4& viewProj, const PanelCover* cover);
+    // The blocks of one set in view and not wholly behind `cover`, nearest first, into
+    // visibleBlocks_.
     void FindVisibleBlocks(const InstanceBuffer& buf, const Matrix4& model,
-                           const std::array<Vector4, 6>& planes, const Vector3& eye);
+                           const std::array<Vector4, 6>& planes, const Matrix4& viewProj,
+                           const Vector3& eye, const PanelCover* cover);
     // Whether the camera at `eye` is near enough to draw the set at all.
     bool Within(const SpriteBillboards& set, const Vector3& eye) const;
     // Draws the sets PrepareBillboards uploaded this frame.
     void DrawBillboards(const RenderSystem& system, const Camera& camera, const Matrix4& viewProj,
-                        const SunParams& sun, float time);
+                        const SunParams& sun, float time, const PanelCover* cover);
     void DrawParticles(const RenderSystem& system, const Camera& camera, const Matrix4& viewProj,
                        const SunParams& sun);
     // Points the billboard vertex array's instance attributes at `vbo`, from

@@ -490,7 +490,8 @@ namespace {
 
 // Billboards give way to their far stand-in on the same object at one distance through the
 // lens, scaled by the quality's lodDistanceScale like the meshes' detail: never both, never
-// neither.
+// neither. What stands behind the billboards only (drawn within that distance, on a child at
+// the same place) goes with them.
 TEST_F(SceneRenderTest, BillboardsGiveWayToTheirFarStandInByDistance) {
     auto& camObj = world.Create("Camera");
     camera = &camObj.AddComponent<sk::Camera>();
@@ -505,6 +506,10 @@ TEST_F(SceneRenderTest, BillboardsGiveWayToTheirFarStandInByDistance) {
     auto& card = block.AddComponent<sk::MeshRenderer>(sk::Mesh::Plane(3.f, 1.f), shared);
     card.castShadows = false;
     card.drawnBeyond = 20.f;
+    auto& behind = block.AddChild("Behind").AddComponent<sk::MeshRenderer>(
+        sk::Mesh::Box({1.f, 1.f, 1.f}), shared);
+    behind.castShadows = false;
+    behind.drawnWithin = 20.f;
     struct Case {
         float distance, fov, scale;
         bool billboards;
@@ -521,7 +526,8 @@ TEST_F(SceneRenderTest, BillboardsGiveWayToTheirFarStandInByDistance) {
         const auto& stats = renderer_->sceneStats();
         EXPECT_EQ(stats.billboards, c.billboards ? 3u : 0u)
             << c.distance << " m, " << c.fov << " degrees, scale " << c.scale;
-        EXPECT_EQ(stats.triangles, c.billboards ? 0u : card.mesh->triangleCount())
+        EXPECT_EQ(stats.triangles,
+                  c.billboards ? behind.mesh->triangleCount() : card.mesh->triangleCount())
             << c.distance << " m, " << c.fov << " degrees, scale " << c.scale;
     }
     sk::RenderQuality::SetCurrent({});
