@@ -297,14 +297,24 @@ AudioClipPtr Synth::ToClip(std::string name, const Signal& mono) {
     return std::make_shared<const AudioClip>(std::move(name), AudioClip::ToPcm16(mono), 1, kRate);
 }
 
-AudioClipPtr Synth::ToClip(std::string name, const Stereo& stereo) {
+namespace {
+std::vector<int16_t> Interleaved(const Synth::Stereo& stereo) {
     const size_t n = std::max(stereo.left.size(), stereo.right.size());
     std::vector<int16_t> interleaved(2 * n, 0);
     for (size_t i = 0; i < stereo.left.size(); ++i)
         interleaved[2 * i] = AudioClip::Pcm16(stereo.left[i]);
     for (size_t i = 0; i < stereo.right.size(); ++i)
         interleaved[2 * i + 1] = AudioClip::Pcm16(stereo.right[i]);
-    return std::make_shared<const AudioClip>(std::move(name), std::move(interleaved), 2, kRate);
+    return interleaved;
+}
+}  // namespace
+
+AudioClipPtr Synth::ToClip(std::string name, const Stereo& stereo) {
+    return std::make_shared<const AudioClip>(std::move(name), Interleaved(stereo), 2, kRate);
+}
+
+AudioClipPtr Synth::ToCompandedClip(std::string name, const Stereo& stereo) {
+    return AudioClip::Companded(std::move(name), Interleaved(stereo), 2, kRate);
 }
 
 }  // namespace sk
