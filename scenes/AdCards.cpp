@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/core/World.hpp"
+#include "platform/render/ColorUtil.hpp"
 #include "platform/services/Settings.hpp"
 #include "platform/services/ads/AdService.hpp"
 #include "platform/services/ads/LocalAdProvider.hpp"
@@ -25,6 +26,15 @@ constexpr sk::Color kGold{0.86f, 0.66f, 0.12f, 1.f};
 constexpr sk::Color kNight{0.22f, 0.20f, 0.55f, 1.f};
 constexpr sk::Color kFlare{0.78f, 0.22f, 0.16f, 1.f};
 
+// A team card takes the first colour of the team's flag that is in the accent's band.
+sk::Color TeamAccent(const TeamsScriptable& team) {
+    for (const sk::Color& c : team.flagImage.colors) {
+        const float l = sk::Luminance(c);
+        if (l >= kAccentDarkest && l <= kAccentLightest) return c;
+    }
+    return kGold;
+}
+
 }  // namespace
 
 std::vector<AdCard> AdCards(const TeamAssets& teams) {
@@ -41,7 +51,7 @@ std::vector<AdCard> AdCards(const TeamAssets& teams) {
                      MaxAdContentRating::G, kPitchGreen, std::nullopt, "TRAINING IN THE MENU"});
     for (size_t i = 0; i < forSale.size() && i < kTeamCards; ++i) {
         const TeamsScriptable& t = *forSale[i];
-        const sk::Color accent = t.flagImage.colors.empty() ? kGold : t.flagImage.colors.front();
+        const sk::Color accent = TeamAccent(t);
         cards.push_back({"Lead " + t.flagName + " to the title",
                          "Reach level " + std::to_string(t.openLevel) +
                              " and unlock them in the "

@@ -18,6 +18,11 @@ class GameContent;
 // career's features and the training, each with its content rating.
 std::vector<sk::ads::AdCard> AdCards(const TeamAssets& teams);
 
+// The lightness band of a card's accent: it fills the call to action under white words and
+// stripes the dark card, so neither black nor a pale colour will do.
+constexpr float kAccentDarkest = 0.05f;
+constexpr float kAccentLightest = 0.7f;
+
 // Installs the local provider with those cards, drawn from the content's screens, on the
 // world's advertising service; the settings file can make its loads fail.
 void InstallAdProvider(sk::World& world, const GameContent& content);

@@ -30,5 +30,8 @@ bool Input::GetMouseButtonUp(int button) {
 bool Input::GetKeyDown(KeyCode key) {
     return System().GetKeyDown(key);
 }
+const std::string& Input::typed() {
+    return System().typed();
+}
 
 }  // namespace sk

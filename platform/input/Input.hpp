@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "platform/input/InputSystem.hpp"
 
 namespace sk {
@@ -14,6 +16,8 @@ struct Input {
     static bool GetMouseButtonDown(int button);
     static bool GetMouseButtonUp(int button);
     static bool GetKeyDown(KeyCode key);
+    // This frame's typing (InputSystem::typed).
+    static const std::string& typed();
 };
 
 }  // namespace sk

@@ -73,6 +73,10 @@ void InputSystem::PressKey(KeyCode key) {
     keysQueued_[KeyIndex(key)] = true;
 }
 
+void InputSystem::Type(std::string_view typing) {
+    typedQueued_ += typing;
+}
+
 Vector2 InputSystem::WindowToScreen(uint32_t windowId, int x, int y) const {
     // Window coordinates are points; the drawable may have more pixels (high DPI).
     float sx = 1.f, sy = 1.f;
@@ -118,7 +122,12 @@ void InputSystem::HandleSdlEvent(const SDL_Event& e) {
                 Queue(EventKind::Up, id, {});
             return;
         }
+        case SDL_TEXTINPUT:
+            Type(e.text.text);
+            return;
         case SDL_KEYDOWN:
+            // Held, Backspace goes on erasing; every other key counts once.
+            if (e.key.keysym.sym == SDLK_BACKSPACE) Type(std::string_view(&kBackspace, 1));
             if (e.key.repeat) return;
             switch (e.key.keysym.sym) {
                 case SDLK_ESCAPE:
@@ -157,6 +166,10 @@ void InputSystem::HandleSdlEvent(const SDL_Event& e) {
                 case SDLK_3:
                 case SDLK_KP_3:
                     PressKey(KeyCode::Digit3);
+                    break;
+                case SDLK_RETURN:
+                case SDLK_KP_ENTER:
+                    Type(std::string_view(&kEnter, 1));
                     break;
                 default:
                     break;
@@ -257,6 +270,8 @@ void InputSystem::OnFrameStart() {
 
     keysDown_ = keysQueued_;
     keysQueued_.fill(false);
+    typed_ = std::move(typedQueued_);
+    typedQueued_.clear();
 }
 
 // ---------------------------------------------------------------- state

@@ -4,6 +4,8 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/core/EngineSystem.hpp"
@@ -54,6 +56,9 @@ class InputSystem : public EngineSystem {
     void TouchUp(int id);
     void TouchCancel(int id);
     void PressKey(KeyCode key);
+    // Typing, in the order it happened: UTF-8 text, kBackspace for each Backspace (its
+    // repeats included) and kEnter for Return.
+    void Type(std::string_view typing);
     // Whether the machine has a touch screen, as the window finds; until told,
     // the system assumes one (headless runs, tests).
     void SetTouchScreen(bool present) { touchScreen_ = present; }
@@ -69,6 +74,10 @@ class InputSystem : public EngineSystem {
     bool GetMouseButtonDown(int button) const;
     bool GetMouseButtonUp(int button) const;
     bool GetKeyDown(KeyCode key) const;
+    // What was typed this frame (see Type); a text field reads it only while it has the keyboard.
+    static constexpr char kBackspace = '\b';
+    static constexpr char kEnter = '\r';
+    const std::string& typed() const { return typed_; }
     // Takes this frame's press of `key` from everything that reads it later in
     // the frame: a key that has done its job in one place must not act again.
     void ConsumeKeyDown(KeyCode key);
@@ -116,6 +125,7 @@ class InputSystem : public EngineSystem {
     static constexpr int kKeyCount = 11;
     std::array<bool, kKeyCount> keysQueued_{};
     std::array<bool, kKeyCount> keysDown_{};
+    std::string typedQueued_, typed_;
 };
 
 }  // namespace sk

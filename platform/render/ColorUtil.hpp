@@ -16,6 +16,8 @@ constexpr Color ColorFromBytes(int r, int g, int b, int a = 255) {
 }
 // 8-bit channels, clamped and rounded.
 std::array<uint8_t, 4> ColorToBytes(const Color& c);
+// How light a colour looks, 0 black to 1 white: the channels weighted as the eye weighs them.
+float Luminance(const Color& c);
 // Channel-wise, t clamped to 0..1.
 Color LerpColor(const Color& a, const Color& b, float t);
 

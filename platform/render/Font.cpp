@@ -20,7 +20,18 @@ constexpr uint32_t kExtraCodepoints[] = {0x2013, 0x2014, 0x2018, 0x2019, 0x201C,
 // DejaVu's faces are under 1 MB; the largest fonts of any script are tens of MB.
 constexpr std::size_t kMaxFileBytes = 64u << 20;
 constexpr int kMaxAtlasSide = 4096;
+// The atlas's ranges of code points, both ends included.
+constexpr int kAsciiFirst = 32, kAsciiLast = 126, kLatinFirst = 160, kLatinLast = 383;
 }  // namespace
+
+bool Font::HasGlyph(uint32_t c) {
+    const auto in = [c](int first, int last) {
+        return c >= static_cast<uint32_t>(first) && c <= static_cast<uint32_t>(last);
+    };
+    return in(kAsciiFirst, kAsciiLast) || in(kLatinFirst, kLatinLast) ||
+           std::find(std::begin(kExtraCodepoints), std::end(kExtraCodepoints), c) !=
+               std::end(kExtraCodepoints);
+}
 
 struct Font::Face {
     std::vector<unsigned char> data;
@@ -78,12 +89,13 @@ const Font::Atlas& Font::AtlasFor(int pixelHeight, std::span<const uint32_t> tex
 
 Font::Atlas Font::MakeAtlas(int pixelHeight, bool full) const {
     const float size = static_cast<float>(pixelHeight);
-    std::vector<stbtt_packedchar> ascii(126 - 32 + 1), latin(full ? 383 - 160 + 1 : 0),
+    std::vector<stbtt_packedchar> ascii(kAsciiLast - kAsciiFirst + 1),
+        latin(full ? kLatinLast - kLatinFirst + 1 : 0),
         extra(full ? std::size(kExtraCodepoints) : 0);
     std::vector<int> extraCodes(std::begin(kExtraCodepoints), std::end(kExtraCodepoints));
     stbtt_pack_range ranges[3] = {};
-    ranges[0] = {size, 32, nullptr, static_cast<int>(ascii.size()), ascii.data(), 0, 0};
-    ranges[1] = {size, 160, nullptr, static_cast<int>(latin.size()), latin.data(), 0, 0};
+    ranges[0] = {size, kAsciiFirst, nullptr, static_cast<int>(ascii.size()), ascii.data(), 0, 0};
+    ranges[1] = {size, kLatinFirst, nullptr, static_cast<int>(latin.size()), latin.data(), 0, 0};
     ranges[2] = {size, 0, extraCodes.data(), static_cast<int>(extra.size()), extra.data(), 0, 0};
     const int rangeCount = full ? 3 : 1;
 

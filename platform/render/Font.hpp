@@ -47,6 +47,9 @@ class Font {
     // `text` where the font has them. Valid until an atlas of another size is asked for; its
     // glyphs and texture change when a later text needs more of them.
     const Atlas& AtlasFor(int pixelHeight, std::span<const uint32_t> text = {});
+    // Whether the atlases draw this code point: printable ASCII, the Latin letters of U+00A0
+    // to U+017F and the game's punctuation.
+    static bool HasGlyph(uint32_t codepoint);
     // Extra advance between two letters at this size (usually negative or 0).
     float Kerning(uint32_t left, uint32_t right, int pixelHeight) const;
 

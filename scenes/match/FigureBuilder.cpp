@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <glm/gtc/matrix_transform.hpp>
 #include <memory>
@@ -61,10 +62,6 @@ float Distance(const Color& a, const Color& b) {
     return dr * dr + dg * dg + db * db;
 }
 
-float Luminance(const Color& c) {
-    return 0.3f * c.r + 0.59f * c.g + 0.11f * c.b;
-}
-
 Color Pick(const std::vector<Color>& table, int index) {
     if (index < 0 || index >= static_cast<int>(table.size())) return Color::White();
     return table[index];
@@ -85,12 +82,14 @@ void SkinAndHair(FigureLook& look, std::string_view name) {
 
 // The figure's meshes as they are built: every part in its joint's space,
 // tagged with that joint as its bone, so the whole figure draws in one call
-// however the animator bends it. Each part is built at four levels: in full
-// for close views; with fewer sides beyond kFigureDetail's medium distance
-// (the eyes, ears and nose much coarser); coarse (about a quarter of the full
-// triangles) beyond its low distance; and for the far distance and every
-// figure's shadow, the silhouette alone: limbs as plain six-sided cylinders,
-// no trims, numbers, eyes, ears or nose. The line-up's 22 figures are most of
+// however the animator bends it. Each part is built at four levels, for the
+// full, medium, low and far distances of FigureDetail, each with as few sides
+// as keep its outline within kOutlineError pixels of the true curve where
+// that level first draws: the eyes, ears, nose and hands get few even in
+// full, as the software renderer shades every triangle in blocks of 4x4
+// pixels however few it covers. The far level, which also casts every
+// figure's shadow, is the silhouette alone: limbs as plain cylinders, no
+// trims, numbers, eyes, ears or nose. The line-up's 22 figures are most of
 // the scene's vertex work, in the view and in the shadow map alike. A Body
 // builds one level: each level's mesh is made when it is first drawn (most
 // figures never come near enough for the full one) and made again after the
@@ -99,38 +98,37 @@ enum class Level { Full, Medium, Low, Far };
 
 class Body {
   public:
-    explicit Body(Level level) : level_(level) {}
+    Body(Level level, const FigureDetail& detail) : level_(level) {
+        const float nearest[] = {kNearest, detail.mediumDistance, detail.lowDistance,
+                                 detail.farDistance};
+        pixelsPerMetre_ = PixelsPerMetre(nearest[static_cast<int>(level)]);
+    }
     // Parts added from here on hang on joint j.
     void On(J j) { b_.SetBone(static_cast<uint8_t>(j)); }
     void Ellipsoid(const Vector3& centre, const Vector3& radii, const Color& c) {
         Start(glm::scale(glm::translate(Matrix4(1.f), centre), radii), c);
-        // Eyes, ears and nose: a few pixels across wherever the medium mesh draws.
         const float largest = std::max({radii.x, radii.y, radii.z});
-        const bool tiny = largest < kTinyRadius;
-        if (level_ == Level::Full) b_.AddSphere(Vector3(0.f), 1.f, 16, 10);
-        if (level_ == Level::Medium) b_.AddSphere(Vector3(0.f), 1.f, tiny ? 6 : 12, tiny ? 4 : 8);
-        if (level_ == Level::Low) b_.AddSphere(Vector3(0.f), 1.f, tiny ? 4 : 8, tiny ? 3 : 6);
-        if (level_ == Level::Far && !tiny) {
-            const bool large = largest >= kLargeRadius;
-            b_.AddSphere(Vector3(0.f), 1.f, large ? 8 : 6, large ? 5 : 4);
-        }
+        if (level_ == Level::Far && largest < kTinyRadius) return;
+        const int sides = Sides(largest, kFewestSphereSides, kMostSphereSides);
+        // Rings from pole to pole: about five for every eight sides around.
+        b_.AddSphere(Vector3(0.f), 1.f, sides, std::max(3, (sides * 5 + 4) / 8));
     }
     // A capsule along y from yTop down to yBottom (caps reach r beyond both).
     void Limb(float yTop, float yBottom, float r, const Color& c) {
         Start(Matrix4(1.f), c);
         const Vector3 centre{0.f, 0.5f * (yTop + yBottom), 0.f};
         const float length = (yTop - yBottom) + 2.f * r;
-        if (level_ == Level::Full) b_.AddCapsule(centre, r, length, 14);
-        if (level_ == Level::Medium) b_.AddCapsule(centre, r, length, 10);
-        if (level_ == Level::Low) b_.AddCapsule(centre, r, length, 8);
+        const int sides = Sides(r, kFewestLimbSides, kMostLimbSides);
         // The caps' ends lie inside the next part along the limb.
-        if (level_ == Level::Far) b_.AddCylinder(centre, r, length - r, 6);
+        if (level_ == Level::Far)
+            b_.AddCylinder(centre, r, length - r, sides);
+        else
+            b_.AddCapsule(centre, r, length, sides);
     }
     void Band(float y, float r, float h, const Color& c) {
         Start(Matrix4(1.f), c);
-        if (level_ == Level::Full) b_.AddCylinder({0.f, y, 0.f}, r, h, 14);
-        if (level_ == Level::Medium) b_.AddCylinder({0.f, y, 0.f}, r, h, 10);
-        if (level_ == Level::Low) b_.AddCylinder({0.f, y, 0.f}, r, h, 8);
+        if (level_ != Level::Far)
+            b_.AddCylinder({0.f, y, 0.f}, r, h, Sides(r, kFewestLimbSides, kMostLimbSides));
     }
     void Box(const Vector3& centre, const Vector3& size, const Color& c) {
         Start(Matrix4(1.f), c);
@@ -139,8 +137,28 @@ class Body {
     std::shared_ptr<sk::Mesh> Build() const { return b_.Build(); }
 
   private:
-    static constexpr float kTinyRadius = 0.035f;  // m
-    static constexpr float kLargeRadius = 0.1f;   // m: head and body
+    static constexpr float kTinyRadius = 0.035f;  // m: eyes, ears and nose
+    // The nearest a camera comes to a figure (m through a 60-degree lens): the
+    // kick view's shooter stands about 2.5 m away.
+    static constexpr float kNearest = 1.5f;
+    // Pixels an outline may fall inside the true curve at its level's nearest.
+    static constexpr float kOutlineError = 1.25f;
+    static constexpr int kFewestSphereSides = 4, kMostSphereSides = 16;
+    static constexpr int kFewestLimbSides = 6, kMostLimbSides = 14;
+
+    // Pixels a metre spans `distance` m away (no nearer than kNearest), across a
+    // 720-pixel picture through a 60-degree lens.
+    static float PixelsPerMetre(float distance) {
+        return 720.f / (2.f * std::max(distance, kNearest) * std::tan(glm::radians(30.f)));
+    }
+    // Sides of a round part of `radius` m: a chord of an arc of radius R
+    // pixels over 1/n of the turn bulges R (1 - cos(pi / n)) inside it.
+    int Sides(float radius, int fewest, int most) const {
+        const float r = radius * pixelsPerMetre_;
+        if (r <= kOutlineError) return fewest;
+        const float n = glm::pi<float>() / std::acos(1.f - kOutlineError / r);
+        return std::clamp(static_cast<int>(std::ceil(n)), fewest, most);
+    }
 
     void Start(const Matrix4& transform, const Color& c) {
         b_.SetTransform(transform);
@@ -148,6 +166,7 @@ class Body {
     }
 
     Level level_;
+    float pixelsPerMetre_;
     sk::MeshBuilder b_;
 };
 
@@ -294,9 +313,9 @@ FigureLook KeeperLook(const std::vector<Color>& fanColors, int fanColor1, int fa
 sk::HumanoidJoints BuildFigure(sk::GameObject& root, const FigureLook& look,
                                const FigureDetail& detail) {
     const sk::HumanoidJoints joints = sk::HumanoidRig::Build(root);
-    const auto mesh = [&look](Level level) {
-        return sk::Mesh::MadeOnUse([look, level] {
-            Body body(level);
+    const auto mesh = [&look, &detail](Level level) {
+        return sk::Mesh::MadeOnUse([look, detail, level] {
+            Body body(level, detail);
             Torso(body, look);
             Arms(body, look);
             Legs(body, look);

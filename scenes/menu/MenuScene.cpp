@@ -20,6 +20,7 @@
 #include "platform/ui/Button.hpp"
 #include "platform/ui/Canvas.hpp"
 #include "platform/ui/Image.hpp"
+#include "platform/ui/InputField.hpp"
 #include "platform/ui/RectTransform.hpp"
 #include "platform/ui/ScreenLibrary.hpp"
 #include "platform/ui/Slider.hpp"
@@ -45,6 +46,16 @@ constexpr float kColumnTop = -160.f;
 constexpr float kColumnStep = 70.f;
 // The longest team name a grid cell holds at its font size.
 constexpr size_t kCellNameLength = 12;
+// The player's name: as long as the hub's and the match day's labels hold, and what the
+// player is called until typing another.
+constexpr int kPlayerNameLength = 16;
+constexpr const char* kDefaultPlayerName = "PLAYER";
+
+std::string TrimmedName(const std::string& typed) {
+    const size_t first = typed.find_first_not_of(' ');
+    if (first == std::string::npos) return kDefaultPlayerName;
+    return typed.substr(first, typed.find_last_not_of(' ') - first + 1);
+}
 
 sk::GameObject& At(sk::GameObject& root, const std::string& path) {
     sk::GameObject* o = root.Find(path);
@@ -83,7 +94,7 @@ void Opens(sk::GameObject& root, const std::string& control, sk::GameObject& pan
 
 // The team-choice grid: each open team a button that selects it, each locked one its flag
 // dimmed with what it still takes.
-void WireTeamChoice(GameContent& content, sk::GameObject& panel, MenuScript& menu) {
+sk::InputField& WireTeamChoice(GameContent& content, sk::GameObject& panel, MenuScript& menu) {
     auto& selectedName = Get<sk::Text>(panel, teamscreen::kName);
     auto& selectedFlag = Get<sk::Image>(panel, teamscreen::kFlag);
     for (int t = 0; t < kTeamCount; ++t) {
@@ -111,12 +122,27 @@ void WireTeamChoice(GameContent& content, sk::GameObject& panel, MenuScript& men
             if (m) m->SelectFlagNum(t);
         });
     }
+    auto& name = At(panel, teamscreen::kPlayerName).AddComponent<sk::InputField>();
+    name.targetGraphic = &Get<sk::Image>(panel, teamscreen::kPlayerName);
+    name.textComponent = &Get<sk::Text>(panel, teamscreen::kPlayerNameText);
+    name.characterLimit = kPlayerNameLength;
     sk::Ref<MenuScript> m = &menu;
-    OnClick(panel, teamscreen::kStart, [m] {
+    sk::Ref<sk::InputField> field = &name;
+    OnClick(panel, teamscreen::kStart, [m, field] {
         if (!m) return;
+        if (GameManager* g = GameManager::manager.get(); g && field)
+            g->GiveTeamName(TrimmedName(field->text));
         m->SelectFlagBut();
         m->NewTournament();
     });
+    return name;
+}
+
+// The name field as the team choice opens: the name the session holds, else the default.
+void FillPlayerName(sk::InputField& field) {
+    const GameManager* session = GameManager::manager.get();
+    field.text = session && !session->teamName.empty() ? session->teamName : kDefaultPlayerName;
+    field.textComponent->text = field.text;
 }
 
 // The shop grid: a buy button for every team not owned, and the offer on the right.
@@ -245,7 +271,10 @@ void BuildMenu(sk::World& world, GameContent& content, const MenuTemplates& t) {
         if (titlesPanel) titlesPanel->SetActive(false);
     });
     menu.getAgeP = t.ageGate;
-    WireTeamChoice(content, teams, menu);
+    sk::Ref<sk::InputField> playerName = &WireTeamChoice(content, teams, menu);
+    OnClick(root, menuscreen::kNewTournament, [playerName] {
+        if (playerName) FillPlayerName(*playerName);
+    });
     WireShop(content, shop, menu);
 
     auto& column = menuObject.AddComponent<StackedColumn>();

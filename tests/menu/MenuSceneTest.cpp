@@ -16,6 +16,7 @@
 #include "platform/core/Random.hpp"
 #include "platform/core/Time.hpp"
 #include "platform/core/World.hpp"
+#include "platform/input/InputSystem.hpp"
 #include "platform/render/Camera.hpp"
 #include "platform/render/Material.hpp"
 #include "platform/render/QualitySetting.hpp"
@@ -29,6 +30,7 @@
 #include "platform/ui/UiDriver.hpp"
 #include "scenes/GameContent.hpp"
 #include "scenes/SceneRegistry.hpp"
+#include "scenes/hub/HubScreens.hpp"
 #include "scenes/match/SquadPrefabs.hpp"
 #include "scenes/match/StadiumBuilder.hpp"
 #include "scenes/menu/MenuBackdrop.hpp"
@@ -241,6 +243,49 @@ TEST_F(MenuSceneTest, ANewTournamentWithAChosenTeamOpensTheHubWithTheStartingMon
     EXPECT_NE(world->Find("Loading"), nullptr);
     Frames(62);
     EXPECT_EQ(world->activeScene(), SceneIndex(Scene::CareerHub));
+}
+
+// The team choice asks for the player's name, filled with the one the session holds (or
+// "PLAYER" before any); the start control gives it, trimmed, and the hub shows it.
+TEST_F(MenuSceneTest, TheNameOnTheTeamChoiceBecomesThePlayersNameOnTheHub) {
+    struct Case {
+        const char* saved;
+        const char* shown;  // in the field when the team choice opens
+        std::string typed;
+        const char* given;
+    };
+    const std::string erase(8, sk::InputSystem::kBackspace);
+    const Case cases[] = {
+        {"", "PLAYER", "", "PLAYER"},
+        {"Mira", "Mira", erase + "  Jo Lee ", "Jo Lee"},
+        {"Mira", "Mira", erase + "   ", "PLAYER"},  // a blank name is no name
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        PlayerData record;
+        record.ageGeted = true;
+        record.userAge = 20;
+        if (*c.saved) record.teamName = c.saved;
+        WriteSave(record);
+        Launch();
+        Frames(60);
+        ASSERT_TRUE(Click(Menu(menuscreen::kNewTournament)));
+        const std::string field = Menu("TeamChoice/" + teamscreen::kPlayerName);
+        EXPECT_EQ(sk::UiDriver(*world).TextOf(field), c.shown);
+        if (!c.typed.empty()) {
+            ASSERT_TRUE(Click(field));
+            world->GetSystem<sk::InputSystem>().Type(c.typed);
+            Frames(1);
+        }
+        ASSERT_TRUE(Click(Menu("TeamChoice/" + teamscreen::kStart)));
+        EXPECT_EQ(gm->teamName, c.given);
+        Frames(62);
+        ASSERT_EQ(world->activeScene(), SceneIndex(Scene::CareerHub));
+        EXPECT_EQ(sk::UiDriver(*world).TextOf("Hub/" + hub_screen::kTeamName), c.given);
+        world.reset();
+        GameManager::manager.reset();
+        AdMobAds::ads.reset();
+    }
 }
 
 TEST_F(MenuSceneTest, ATeamBoughtInTheShopLeavesTheShopAndOpensOnTheChoiceScreen) {

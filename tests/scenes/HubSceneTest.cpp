@@ -12,6 +12,7 @@
 #include "platform/services/Achievements.hpp"
 #include "platform/services/Clock.hpp"
 #include "platform/services/Storage.hpp"
+#include "platform/ui/Button.hpp"
 #include "platform/ui/RectTransform.hpp"
 #include "platform/ui/Text.hpp"
 #include "platform/ui/UiDriver.hpp"
@@ -224,6 +225,53 @@ TEST_F(HubSceneTest, ScreensOverTheHubHideItWhole) {
             EXPECT_LT(hi - lo, 0.02f) << c.picture << ": " << behind << " shows through";
         }
         world.Find("Hub/" + c.shown)->SetActive(false);
+    }
+}
+
+// On a tournament page and on the manager-mode view no text runs into a control it is not
+// part of: not the page's own words, not the saving indicator that shows over it after each
+// round, and the notice of a new achievement that comes up over it covers neither.
+TEST_F(HubSceneTest, NothingOverATournamentPageRunsIntoItsControlsOrWords) {
+    hub->saving->SetActive(true);
+    sk::GameObject* notice = world.Find("Hub/" + achievements_screen::kNotice);
+    ASSERT_NE(notice, nullptr);
+    notice->SetActive(true);
+    const sk::Rect noticeAt = notice->GetComponent<sk::RectTransform>()->canvasRect();
+    const auto rectOf = [](const sk::Component& c) {
+        return c.GetComponent<sk::RectTransform>()->canvasRect();
+    };
+    const auto overlap = [](const sk::Rect& a, const sk::Rect& b) {
+        constexpr float kSlack = 1.f;  // canvas units: touching edges are no overlap
+        return a.x + kSlack < b.x + b.width && b.x + kSlack < a.x + a.width &&
+               a.y + kSlack < b.y + b.height && b.y + kSlack < a.y + a.height;
+    };
+    sk::GameObject* const pages[] = {hub->playoffs.get(), hub->roundOf16.get(), hub->groups.get(),
+                                     hub->managerMode.get()};
+    for (sk::GameObject* page : pages) {
+        ASSERT_NE(page, nullptr);
+        for (sk::GameObject* other : pages) other->SetActive(other == page);
+        hub->tours->SetActive(page != hub->managerMode.get());
+        Frames(2);
+        sk::GameObject& screen = page == hub->managerMode.get() ? *page : *hub->tours;
+        const std::vector<sk::Text*> words = page->GetComponentsInChildren<sk::Text>();
+        std::vector<const sk::Text*> over(words.begin(), words.end());
+        over.push_back(hub->saving->GetComponent<sk::Text>());
+        for (const sk::Button* button : screen.GetComponentsInChildren<sk::Button>()) {
+            const sk::Rect b = rectOf(*button);
+            EXPECT_FALSE(overlap(noticeAt, b))
+                << page->name << ": the notice covers " << button->gameObject().name;
+            for (const sk::Text* text : over) {
+                if (text->text.empty() || text->transform().IsChildOf(button->transform()))
+                    continue;
+                EXPECT_FALSE(overlap(rectOf(*text), b))
+                    << page->name << ": \"" << text->text << "\" runs into "
+                    << button->gameObject().name;
+            }
+        }
+        for (const sk::Text* text : words)
+            if (!text->text.empty())
+                EXPECT_FALSE(overlap(noticeAt, rectOf(*text)))
+                    << page->name << ": the notice covers \"" << text->text << "\"";
     }
 }
 

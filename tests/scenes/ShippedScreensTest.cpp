@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "platform/core/World.hpp"
 #include "platform/ui/ScreenNames.hpp"
@@ -32,6 +34,30 @@ TEST(ShippedScreens, EveryScreenReadsAndHoldsEveryDeclaredName) {
     const sk::GameObject* label = overlay.Find(scenes::loading::kLabel);
     ASSERT_NE(label, nullptr);
     EXPECT_EQ(label->GetComponent<sk::Text>()->text, "Loading...");
+}
+
+// A panel that opens over another screen shows it on an opaque card: the market over the
+// hub, the match day over the bracket, the end panel over the stadium.
+TEST(ShippedScreens, EveryCardOverAnotherScreenIsOpaque) {
+    std::string error;
+    const auto content = scenes::GameContent::Load(SPOTKICK_ASSET_DIR, error);
+    ASSERT_TRUE(content) << error;
+    int cards = 0;
+    std::function<void(const std::vector<sk::ElementDoc>&, const std::string&)> walk =
+        [&](const std::vector<sk::ElementDoc>& elements, const std::string& where) {
+            for (const sk::ElementDoc& e : elements) {
+                const std::string path = where + "/" + e.name;
+                if (e.name == "Card") {
+                    ++cards;
+                    EXPECT_EQ(e.color.a, 1.f) << path;
+                }
+                walk(e.children, path);
+            }
+        };
+    for (const sk::ScreenNames* names : sk::ScreenNames::All())
+        if (const sk::ScreenDoc* doc = content->screens.Find(names->file()))
+            walk(doc->elements, names->file());
+    EXPECT_GE(cards, 17);  // every panel's card was looked at
 }
 
 // The example the folder's README gives authors reads as it says.

@@ -261,4 +261,24 @@ TEST_F(SdlInputTest, KeysAreDownForOneFrameAndFocusLossCancelsContacts) {
     EXPECT_EQ(Input::touchCount(), 0);
 }
 
+// Text and the editing keys arrive as one ordered string for the frame, so "ab", an
+// erase and "c" typed within one frame still spell "ac"; a held Backspace keeps erasing.
+TEST_F(SdlInputTest, TypingIsOneOrderedStringForOneFrame) {
+    auto text = [](const char* utf8) {
+        SDL_Event e{};
+        e.type = SDL_TEXTINPUT;
+        SDL_strlcpy(e.text.text, utf8, sizeof e.text.text);
+        return e;
+    };
+    input.HandleSdlEvent(text("ab"));
+    input.HandleSdlEvent(Key(SDLK_BACKSPACE));
+    input.HandleSdlEvent(Key(SDLK_BACKSPACE, true));
+    input.HandleSdlEvent(text("\xC3\xA9"));  // é
+    input.HandleSdlEvent(Key(SDLK_RETURN));
+    Frame();
+    EXPECT_EQ(Input::typed(), "ab\b\b\xC3\xA9\r");
+    Frame();
+    EXPECT_EQ(Input::typed(), "");
+}
+
 }  // namespace
