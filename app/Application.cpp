@@ -34,6 +34,7 @@
 #include "scenes/SceneRegistry.hpp"
 #include "scenes/match/MatchBot.hpp"
 #include "scenes/match/SquadPrefabs.hpp"
+#include "scenes/menu/MenuGlyphs.hpp"
 #include "scenes/training/TrainingBot.hpp"
 #include "state/GameManager.hpp"
 #include "state/SaveKeeper.hpp"
@@ -70,13 +71,18 @@ bool Application::Finished() const {
 }
 
 int Application::Run() {
-    // The content and the UI's fonts are read on another thread while the window opens, each
-    // a good share of the time to the first frame.
+    // The content, the UI's fonts and the first screen's glyphs are made on another thread
+    // while the window opens, each a good share of the time to the first frame.
     std::string error;
     std::future<std::unique_ptr<scenes::GameContent>> loading =
-        std::async(std::launch::async, [&error, windowed = !options_.headless] {
+        std::async(std::launch::async, [this, &error] {
+            const bool windowed = !options_.headless;
             if (windowed) sk::UiRenderer::ReadFaces();
-            return scenes::GameContent::Load(sk::AssetDirectory::Assets(), error);
+            auto content = scenes::GameContent::Load(sk::AssetDirectory::Assets(), error);
+            if (content && windowed && options_.scene == SceneIndex(Scene::MainMenu))
+                scenes::BakeMenuGlyphs(content->screens, options_.windowWidth,
+                                       options_.windowHeight);
+            return content;
         });
     if (!options_.headless && !OpenWindow()) return kExitFailure;
     content_ = loading.get();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -52,6 +53,9 @@ class MeshRenderer : public Component {
     // Drawn only once its object's position is at least this far from the camera (measured
     // as SpriteBillboards::drawnWithin is): the far stand-in of what draws nearer in another way.
     float drawnBeyond = 0.f;
+    // Drawn only while its object's position is nearer than this (measured the same way): what
+    // the near way of drawing needs behind it and the far stand-in covers.
+    float drawnWithin = std::numeric_limits<float>::infinity();
 
     // The first material (null if none).
     const std::shared_ptr<Material>& sharedMaterial() const;

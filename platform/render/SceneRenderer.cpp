@@ -147,7 +147,8 @@ void SceneRenderer::EnsureShadowMap(int size) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glGenRenderbuffers(1, &shadowDepth_);
     glBindRenderbuffer(GL_RENDERBUFFER, shadowDepth_);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, size, size);
+    // Only orders the casters (the colour keeps the depth compared): 16 bits, half the memory.
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT16, size, size);
     glGenFramebuffers(1, &shadowFbo_);
     glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo_);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, shadowTexture_, 0);
@@ -257,9 +258,10 @@ void SceneRenderer::Collect(const RenderSystem& system, const Camera& camera,
             radius = glm::length(b.extents()) * MaxScale(model);
         }
         // Measured from the object, as the billboards that stand in nearer measure it.
-        if (r->drawnBeyond > 0.f &&
-            glm::length(obj.transform().position() - eye) * seenPerMetre_ < r->drawnBeyond)
-            continue;
+        if (r->drawnBeyond > 0.f || r->drawnWithin < std::numeric_limits<float>::infinity()) {
+            const float seen = glm::length(obj.transform().position() - eye) * seenPerMetre_;
+            if (seen < r->drawnBeyond || seen >= r->drawnWithin) continue;
+        }
         // Wholly behind a panel, it would only fail the depth test there.
         const bool visible = SphereVisible(planes, center, radius) &&
                              !(cover && cover->Hides(viewProj, center, radius));
@@ -286,6 +288,7 @@ void SceneRenderer::Collect(const RenderSystem& system, const Camera& camera,
                           model,
                           center,
                           radius,
+                          mesh.bounds(),
                           glm::dot(d, d),
                           glm::length(d) + radius,
                           firstBone,
@@ -303,6 +306,7 @@ void SceneRenderer::Collect(const RenderSystem& system, const Camera& camera,
                 if (low) {
                     caster.mesh = low;
                     caster.sub = low->subMeshes()[i];
+                    if (!skinned) caster.box = low->bounds();
                 }
                 casters_.push_back(caster);
             }
@@ -451,42 +455,41 @@ void SceneRenderer::RenderShadowMap(const Matrix4& lightViewProj, const ShadowRe
 
 void SceneRenderer::DrawGroundShadows(const Matrix4& viewProj, const Matrix4& lightViewProj,
                                       const SunParams& sun, const Matrix4& shadowMatrix) {
-    // Overlapping parts would darken their shared ground twice: merged first.
-    std::vector<ShadowRect>& parts = groundParts_;
-    parts = casterRects_;
-    for (size_t i = 0; i < parts.size();) {
-        size_t j = i + 1;
-        while (j < parts.size() && !parts[i].Overlaps(parts[j])) ++j;
-        if (j == parts.size()) {
-            ++i;
-            continue;
-        }
-        parts[i] = parts[i].Union(parts[j]);
-        parts.erase(parts.begin() + static_cast<std::ptrdiff_t>(j));
-        i = 0;
-    }
-    // Each corner of a part, followed along the sun's rays to the ground.
-    const Matrix4 inverse = glm::inverse(lightViewProj);
-    const float texel = 2.f / static_cast<float>(shadowMapSize_);
-    groundQuads_.clear();
-    for (const ShadowRect& part : parts) {
-        Vector3 corner[4];
-        bool onGround = true;
-        for (int k = 0; k < 4; ++k) {
-            const float x = ((k == 1 || k == 2) ? part.x1 : part.x0) * texel - 1.f;
-            const float y = (k >= 2 ? part.y1 : part.y0) * texel - 1.f;
-            const Vector3 a(inverse * Vector4(x, y, -1.f, 1.f));
-            const Vector3 b(inverse * Vector4(x, y, 1.f, 1.f));
-            if (std::fabs(b.y - a.y) < 1e-4f) {
-                onGround = false;  // a sun on the horizon: no ground under it
-                break;
+    // Each caster in the map, followed along the sun's rays to the ground. The
+    // footprints grow by the texels a caster's outline is rounded out to and the
+    // filter's reach, so the soft edge of a shadow is not cut off.
+    const float texelMetres =
+        2.f / (static_cast<float>(shadowMapSize_) *
+               glm::length(Vector3(lightViewProj[0][0], lightViewProj[1][0], lightViewProj[2][0])));
+    const float pad = static_cast<float>(ShadowRect::kMargin) * texelMetres;
+    groundFootprints_.Clear();
+    for (const DrawItem& item : casters_) {
+        if (ItemTexels(item, lightViewProj).empty()) continue;
+        casterBalls_.clear();
+        if (item.boneCount) {
+            // A figure's bones each with its reach: a strip from the feet, where the box round
+            // the whole pose would lay a patch several times its size.
+            const size_t bones = std::min<size_t>(item.boneCount, item.mesh->boneCount());
+            for (size_t b = 0; b < bones; ++b) {
+                if (item.mesh->BoneReach(b) <= 0.f) continue;  // no part of its own
+                const Matrix4& m = bones_[item.firstBone + b];
+                casterBalls_.emplace_back(Vector3(m[3]), item.mesh->BoneReach(b) * MaxScale(m));
             }
-            corner[k] = a + (b - a) * ((groundHeight_ - a.y) / (b.y - a.y));
+        } else {
+            for (int k = 0; k < 8; ++k) {
+                const Vector3 local((k & 1) ? item.box.max.x : item.box.min.x,
+                                    (k & 2) ? item.box.max.y : item.box.min.y,
+                                    (k & 4) ? item.box.max.z : item.box.min.z);
+                casterBalls_.emplace_back(Vector3(item.model * Vector4(local, 1.f)), 0.f);
+            }
         }
-        if (!onGround) continue;
-        for (int k : {0, 1, 2, 0, 2, 3}) groundQuads_.push_back(corner[k]);
+        groundFootprints_.Add(casterBalls_, sun.direction, groundHeight_, pad);
     }
-    if (groundQuads_.empty()) return;
+    // Overlapping ones would darken their shared ground twice: joined first.
+    groundFootprints_.Separate();
+    groundTriangles_.clear();
+    groundFootprints_.Triangles(groundHeight_, groundTriangles_);
+    if (groundTriangles_.empty()) return;
 
     if (!groundVao_) {
         glGenVertexArrays(1, &groundVao_);
@@ -498,8 +501,9 @@ void SceneRenderer::DrawGroundShadows(const Matrix4& viewProj, const Matrix4& li
     }
     glBindVertexArray(groundVao_);
     glBindBuffer(GL_ARRAY_BUFFER, groundVbo_);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(groundQuads_.size() * sizeof(Vector3)),
-                 groundQuads_.data(), GL_STREAM_DRAW);
+    glBufferData(GL_ARRAY_BUFFER,
+                 static_cast<GLsizeiptr>(groundTriangles_.size() * sizeof(Vector3)),
+                 groundTriangles_.data(), GL_STREAM_DRAW);
 
     const bool oneTap = sun.shadowTaps == 1;
     std::unique_ptr<ShaderProgram>& program = groundShadow_.at(oneTap ? 1 : 0);
@@ -532,7 +536,7 @@ void SceneRenderer::DrawGroundShadows(const Matrix4& viewProj, const Matrix4& li
     // depth passes; anything standing on the ground hides it.
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(-1.f, -2.f);
-    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(groundQuads_.size()));
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(groundTriangles_.size()));
     ++stats_.drawCalls;
     glDisable(GL_POLYGON_OFFSET_FILL);
     glDepthMask(GL_TRUE);
@@ -651,7 +655,7 @@ bool SceneRenderer::Within(const SpriteBillboards& set, const Vector3& eye) cons
 }
 
 float SceneRenderer::PrepareBillboards(const RenderSystem& system, const Camera& camera,
-                                       const Matrix4& viewProj) {
+                                       const Matrix4& viewProj, const PanelCover* cover) {
     float nearest = std::numeric_limits<float>::infinity();
     const auto planes = FrustumPlanes(viewProj);
     const Vector3 eye = camera.transform().position();
@@ -664,7 +668,7 @@ float SceneRenderer::PrepareBillboards(const RenderSystem& system, const Camera&
         Upload(*b, buf);
         buf.lastUsed = frame_;
         const Matrix4 model = b->transform().localToWorldMatrix();
-        FindVisibleBlocks(buf, model, planes, eye);
+        FindVisibleBlocks(buf, model, planes, viewProj, eye, cover);
         const float scale = MaxScale(model);
         if (!visibleBlocks_.empty())
             nearest = std::min(nearest, std::sqrt(visibleBlocks_.front().distance) -
@@ -674,12 +678,16 @@ float SceneRenderer::PrepareBillboards(const RenderSystem& system, const Camera&
 }
 
 void SceneRenderer::FindVisibleBlocks(const InstanceBuffer& buf, const Matrix4& model,
-                                      const std::array<Vector4, 6>& planes, const Vector3& eye) {
+                                      const std::array<Vector4, 6>& planes, const Matrix4& viewProj,
+                                      const Vector3& eye, const PanelCover* cover) {
     const float scale = MaxScale(model);
     visibleBlocks_.clear();
     for (const BillboardBlocks::Block& block : buf.blocks) {
         const Vector3 center = Vector3(model * Vector4(block.center, 1.f));
-        if (!SphereVisible(planes, center, block.radius * scale)) continue;
+        const float radius = block.radius * scale;
+        if (!SphereVisible(planes, center, radius)) continue;
+        // Its quads would only fail the depth test the cover laid there.
+        if (cover && cover->Hides(viewProj, center, radius)) continue;
         const Vector3 d = center - eye;
         visibleBlocks_.push_back({glm::dot(d, d), &block});
     }
@@ -688,7 +696,8 @@ void SceneRenderer::FindVisibleBlocks(const InstanceBuffer& buf, const Matrix4& 
 }
 
 void SceneRenderer::DrawBillboards(const RenderSystem& system, const Camera& camera,
-                                   const Matrix4& viewProj, const SunParams& sun, float time) {
+                                   const Matrix4& viewProj, const SunParams& sun, float time,
+                                   const PanelCover* cover) {
     if (system.billboards().empty()) return;
     glBindVertexArray(quadVao_);
     glDisable(GL_CULL_FACE);
@@ -706,7 +715,7 @@ void SceneRenderer::DrawBillboards(const RenderSystem& system, const Camera& cam
             (static_cast<uint64_t>(b->handleIndex()) << 32) | b->handleGeneration();
         const InstanceBuffer& buf = instanceBuffers_[key];
         const Matrix4 model = b->transform().localToWorldMatrix();
-        FindVisibleBlocks(buf, model, planes, eye.position());
+        FindVisibleBlocks(buf, model, planes, viewProj, eye.position(), cover);
         if (visibleBlocks_.empty()) continue;
         // Plain quads need no discard, and keep the early depth test.
         ShaderProgram* p =
@@ -838,13 +847,13 @@ void SceneRenderer::Render(const RenderSystem& system, int width, int height, fl
     // What stands wholly in front of the crowd (figures, the goal, the boards)
     // first, then the crowd, then the rest: the stands behind it, and the
     // supporters behind a figure, are shaded only where nothing hides them.
-    const float crowd = PrepareBillboards(system, *camera, viewProj);
+    const float crowd = PrepareBillboards(system, *camera, viewProj, cover);
     nearOpaque_.clear();
     farOpaque_.clear();
     for (const DrawItem& item : opaque_)
         (item.farthest < crowd ? nearOpaque_ : farOpaque_).push_back(item);
     DrawMeshes(nearOpaque_, viewProj, eye, sun, shadowMatrix, shadowBounds);
-    DrawBillboards(system, *camera, viewProj, sun, time);
+    DrawBillboards(system, *camera, viewProj, sun, time, cover);
     DrawMeshes(farOpaque_, viewProj, eye, sun, shadowMatrix, shadowBounds);
     if (sun.shadows && groundInView_) DrawGroundShadows(viewProj, lightViewProj, sun, shadowMatrix);
     if (!transparent_.empty()) {

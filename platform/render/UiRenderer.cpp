@@ -61,9 +61,12 @@ UiRenderer::~UiRenderer() {
 }
 
 void UiRenderer::EnsureResources() {
-    if (textured_) return;
+    if (textured_) {
+        if (!plain_)
+            plain_ = std::make_unique<ShaderProgram>("ui_plain", kUiVertex, kPlainFragment);
+        return;
+    }
     textured_ = std::make_unique<ShaderProgram>("ui", kUiVertex, kUiFragment);
-    plain_ = std::make_unique<ShaderProgram>("ui_plain", kUiVertex, kPlainFragment);
     glGenVertexArrays(1, &vao_);
     glGenBuffers(1, &vbo_);
     glBindVertexArray(vao_);
@@ -108,6 +111,16 @@ void UiRenderer::ReadFaces() {
         faces.regular = load("DejaVuSans.ttf", "text is not drawn");
         faces.bold = load("DejaVuSans-Bold.ttf", "bold text is drawn regular");
     });
+}
+
+void UiRenderer::BakeGlyphs(std::span<const TextSample> texts) {
+    ReadFaces();
+    const Faces& faces = TheFaces();
+    for (const TextSample& t : texts) {
+        // The face FontFor picks.
+        Font* font = t.bold && faces.bold ? faces.bold.get() : faces.regular.get();
+        if (font && t.pixels >= 1) font->AtlasFor(t.pixels, DecodeUtf8(t.text));
+    }
 }
 
 Font* UiRenderer::FontFor(bool bold) {
@@ -298,9 +311,11 @@ void UiRenderer::Draw(int width, int height) {
     textured_->Use();
     textured_->Set("uScreen", screen);
     textured_->Set("uTexture", 0);
-    plain_->Use();
-    plain_->Set("uScreen", screen);
-    const ShaderProgram* current = plain_.get();
+    if (plain_) {
+        plain_->Use();
+        plain_->Set("uScreen", screen);
+    }
+    const ShaderProgram* current = plain_ ? plain_.get() : textured_.get();
     glBindVertexArray(vao_);
     glBindBuffer(GL_ARRAY_BUFFER, vbo_);
     glBufferData(GL_ARRAY_BUFFER, vertices_.size() * sizeof(UiVertex), vertices_.data(),
@@ -309,12 +324,15 @@ void UiRenderer::Draw(int width, int height) {
     bool blending = true;
     for (const UiBatcher::Batch& b : batches) {
         const bool textured = b.texture != 0 && b.texture != UiBatcher::kOpaque;
-        ShaderProgram* program = textured ? textured_.get() : plain_.get();
+        ShaderProgram* program = textured || !plain_ ? textured_.get() : plain_.get();
         if (program != current) {
             program->Use();
             current = program;
         }
-        if (textured) glBindTexture(GL_TEXTURE_2D, b.texture);
+        if (textured)
+            glBindTexture(GL_TEXTURE_2D, b.texture);
+        else if (!plain_)
+            glBindTexture(GL_TEXTURE_2D, cache_.White());
         if (blending != (b.texture != UiBatcher::kOpaque)) {
             blending = !blending;
             blending ? glEnable(GL_BLEND) : glDisable(GL_BLEND);

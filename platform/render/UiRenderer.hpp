@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <span>
+#include <string_view>
 #include <tuple>
 #include <vector>
 
@@ -56,8 +58,21 @@ class UiRenderer {
     // need not: safe from any thread (the game reads them while its window opens). Every
     // renderer then draws with those two, on the game thread only.
     static void ReadFaces();
+    // A text a coming screen shows: its size in window pixels and its face.
+    struct TextSample {
+        std::string_view text;
+        int pixels = 0;
+        bool bold = false;
+    };
+    // Reads the faces and bakes the glyph atlases `texts` are drawn from, ahead of the frame
+    // that first draws them (the game does it for its first screen while the window opens:
+    // that frame would otherwise wait for them). Any thread, but before any renderer draws.
+    static void BakeGlyphs(std::span<const TextSample> texts);
 
   private:
+    // The textured program at the first frame, the plain-colour one from the second: the
+    // first frame (the game's first picture) draws plain colour with the textured program over
+    // a white texel and waits for one compile, not two.
     void EnsureResources();
     void AddImage(const Image& image, const CanvasScaler& scaler, const TextureLibrary* library);
     void AddText(const Text& text, const CanvasScaler& scaler);

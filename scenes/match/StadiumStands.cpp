@@ -159,14 +159,17 @@ std::vector<Row> UpperRows() {
     return rows;
 }
 
+// The bowl without the steps its supporters stand on (each block carries its own, see
+// StepsMesh): each tier's first step and front wall, the concourse, the fascia, the back wall
+// and the roof.
 void AddStructure(sk::MeshBuilder& mb, const Contour& c) {
-    for (const std::vector<Row>& tier : {LowerRows(), UpperRows()})
-        for (const Row& row : tier) {
-            Band(mb, c, row.front, row.height, row.back, row.height, kSeat, Facing::Up);
-            if (row.rise > 0.f)
-                Band(mb, c, row.front, row.height - row.rise, row.front, row.height, kRiser,
-                     Facing::Inward);
-        }
+    for (const std::vector<Row>& tier : {LowerRows(), UpperRows()}) {
+        const Row& first = tier.front();
+        Band(mb, c, first.front, first.height, first.back, first.height, kSeat, Facing::Up);
+        if (first.rise > 0.f)
+            Band(mb, c, first.front, first.height - first.rise, first.front, first.height, kRiser,
+                 Facing::Inward);
+    }
     const Row lowerTop = LowerRows().back(), upperTop = UpperRows().back();
     // Concourse behind the lower tier, then the fascia up to the upper tier.
     Band(mb, c, lowerTop.back, lowerTop.height, L::kUpperOffset, lowerTop.height, kWall,
@@ -337,6 +340,40 @@ std::shared_ptr<sk::Mesh> CardMesh(const Contour& c, const std::vector<Row>& row
     return mesh;
 }
 
+// The steps of one block behind its first row's front edge, from inner-edge arc `from` to
+// `to`: the treads and risers of the rows above the first, in pieces between the contour's
+// points. Only the billboards need them: the cards hide every one of them.
+std::shared_ptr<sk::Mesh> StepsMesh(const Contour& c, const std::vector<Row>& rows, float from,
+                                    float to, const Vector3& centre) {
+    sk::MeshBuilder mb;
+    std::vector<float> cuts{from};
+    for (float s : c.s)
+        if (s > from + 0.01f && s < to - 0.01f) cuts.push_back(s);
+    cuts.push_back(to);
+    for (size_t r = 1; r < rows.size(); ++r) {
+        const Row& row = rows[r];
+        for (size_t k = 0; k + 1 < cuts.size(); ++k) {
+            const auto [sa, ta] = c.Locate(cuts[k]);
+            const auto [sb, tb] = c.Locate(cuts[k + 1]);
+            mb.SetColor(kSeat);
+            AddFacingQuad(mb, c.At(sa, ta, row.front, row.height) - centre,
+                          c.At(sb, tb, row.front, row.height) - centre,
+                          c.At(sb, tb, row.back, row.height) - centre,
+                          c.At(sa, ta, row.back, row.height) - centre, sk::kUp);
+            if (row.rise <= 0.f) continue;
+            mb.SetColor(kRiser);
+            const float low = row.height - row.rise;
+            AddFacingQuad(mb, c.At(sa, ta, row.front, low) - centre,
+                          c.At(sb, tb, row.front, low) - centre,
+                          c.At(sb, tb, row.front, row.height) - centre,
+                          c.At(sa, ta, row.front, row.height) - centre, -c.Normal(sa, ta));
+        }
+    }
+    auto mesh = mb.Build();
+    mesh->name = "Steps";
+    return mesh;
+}
+
 // Lit as the stands' surfaces mostly are, for the unlit cards.
 Color Lit(const Color& c) {
     constexpr float kLight = 0.6f;
@@ -348,14 +385,18 @@ Color Lit(const Color& c) {
 void AddTierBlocks(sk::GameObject& tier, const Contour& c, const std::vector<float>& aisles,
                    const std::vector<Row>& rows, std::vector<Placed> placed,
                    const StandLooks& looks, const std::shared_ptr<const CardFrames>& frames,
-                   const Color& backdrop, bool mirrored) {
+                   const std::shared_ptr<sk::Material>& stepsLook, const Color& backdrop,
+                   bool mirrored) {
     // Through a 60-degree lens a supporter is then about six pixels wide at 1280 x 720, as
     // wide as on the cards: the switch shows no step in sharpness.
     constexpr float kCardsBeyond = 45.f;             // m
     constexpr float kClear = L::kAisleWidth * 0.5f;  // the stairs' half width
-    // Back rows first, so a card is painted back to front.
+    // Front rows first: the billboards are drawn in this order within a block, and a nearer
+    // supporter drawn first lets the software renderer's early depth test skip the shading
+    // of what it hides behind it (it tests depth before a cut-out shader runs, and writes it
+    // after). The cards are painted row by row from the back whatever the order.
     std::stable_sort(placed.begin(), placed.end(),
-                     [](const Placed& a, const Placed& b) { return a.row > b.row; });
+                     [](const Placed& a, const Placed& b) { return a.row < b.row; });
     std::vector<float> heights;
     for (const Row& row : rows) heights.push_back(row.height);
     for (size_t a = 0; a + 1 < aisles.size(); ++a) {
@@ -364,13 +405,20 @@ void AddTierBlocks(sk::GameObject& tier, const Contour& c, const std::vector<flo
         std::vector<const Placed*> in;
         for (const Placed& p : placed)
             if (p.arc > aisles[a] && p.arc < aisles[a + 1]) in.push_back(&p);
-        if (in.empty() || to <= from) continue;
+        if (to <= from) continue;
 
         const auto [ms, mt] = c.Locate((from + to) * 0.5f);
         const Row& mid = rows[rows.size() / 2];
         const Vector3 centre = c.At(ms, mt, mid.front + kSeatBack, mid.height);
         sk::GameObject& block = tier.AddChild("Block" + std::to_string(a));
         block.transform().SetLocalPosition(centre);
+        // At the block's position: it gives way to the cards as the billboards do.
+        auto& steps = block.AddChild("Steps").AddComponent<sk::MeshRenderer>(
+            StepsMesh(c, rows, from, to, centre), stepsLook);
+        steps.castShadows = false;
+        steps.receiveShadows = false;
+        if (in.empty()) continue;  // no cards to hide them
+        steps.drawnWithin = kCardsBeyond;
 
         auto& crowd = block.AddComponent<sk::SpriteBillboards>();
         crowd.atlas = looks.supporterAtlas;
@@ -417,6 +465,7 @@ void AddTierBlocks(sk::GameObject& tier, const Contour& c, const std::vector<flo
         cards.texture->wrap = sk::Texture::Wrap::Clamp;
         cards.texture->anisotropic = false;
         cards.texture->trilinear = false;
+        cards.texture->rgb565InDriver = true;  // opaque, seen from afar: 10 MB down to 5
         auto& r = block.AddComponent<sk::MeshRenderer>(
             CardMesh(c, rows, from, to, texels / CardFrames::kTexelsPerMetre, centre),
             Glow("CrowdCards", cards.texture));
@@ -491,7 +540,7 @@ StandObjects BuildStands(sk::GameObject& parent, const StandLooks& looks) {
             std::vector<Placed> placed = FillTier(c, aisles, tiers[t], looks.crowdColors, rng);
             out.supporters += placed.size();
             AddTierBlocks(part.AddChild(tierNames[t]), c, aisles, tiers[t], std::move(placed),
-                          looks, frames, backdrops[t], mirrored);
+                          looks, frames, concrete, backdrops[t], mirrored);
 
             sk::GameObject& stairs = parent.AddChild("Stairs" + std::to_string(h) + tierNames[t]);
             auto& r = stairs.AddComponent<sk::MeshRenderer>(StairMesh(c, aisles, tiers[t]),

@@ -154,6 +154,26 @@ TEST_F(RenderQualityTest, EachKnobChangesItsOwnPartOfTheFrame) {
     }
 }
 
+// A view drawn at half size and stretched to the window keeps its edges crisp: across the
+// box's side the colour changes in one step between two window pixels, where a linear stretch
+// ramps it over a whole texel (two steps of about half the change each).
+TEST_F(RenderQualityTest, AStretchedViewKeepsItsEdgesCrisp) {
+    RenderQuality half = RenderQuality::For(RenderQuality::Level::High);
+    half.sceneScale = 0.5f;
+    RenderQuality::SetCurrent(half);
+    auto frame = Frame("quality_stretched_edge");
+    const Vector3 middle = camera->WorldToScreenPoint(kBox);
+    const int y = static_cast<int>(middle.y);
+    const auto green = [&](int x) { return frame->GetPixel(x, y).g; };
+    // The largest one-pixel step right of the box's middle is its side (red box, green ground).
+    int edge = static_cast<int>(middle.x);
+    for (int x = edge; x < kWidth - 5; ++x)
+        if (std::abs(green(x + 1) - green(x)) > std::abs(green(edge + 1) - green(edge))) edge = x;
+    const float whole = std::abs(green(edge + 4) - green(edge - 3));
+    ASSERT_GT(whole, 0.15f) << "no edge found at x " << edge;
+    EXPECT_GT(std::abs(green(edge + 1) - green(edge)), 0.8f * whole) << "edge at x " << edge;
+}
+
 TEST(QualityLevelNames, ReadBackWhatTheyWrite) {
     using Level = RenderQuality::Level;
     for (const Level level : {Level::Low, Level::Medium, Level::High})
