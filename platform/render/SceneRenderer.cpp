@@ -327,8 +327,12 @@ void SceneRenderer::Collect(const RenderSystem& system, const Camera& camera,
     }
     // Opaque: nearest first, so hidden pixels fail the depth test before they
     // are shaded (what a software renderer spends most on; a change of shader
-    // costs it far less); materials of equal distance stay together.
+    // costs it far less); materials of equal distance stay together. Flat ground
+    // goes last: all that stands on it is nearer wherever both are seen (the
+    // boards hide a band of it across the whole view), and its own centre, in
+    // the middle of a pitch, says nothing of how near its pixels are.
     std::sort(opaque_.begin(), opaque_.end(), [](const DrawItem& a, const DrawItem& b) {
+        if (a.flatGround != b.flatGround) return b.flatGround;
         if (a.distance != b.distance) return a.distance < b.distance;
         if (a.program != b.program) return a.program < b.program;
         return a.material->id() < b.material->id();
