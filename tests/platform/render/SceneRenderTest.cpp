@@ -82,6 +82,27 @@ TEST_F(SceneRenderTest, LitBoxesShowTheirSharedMaterialAndFollowItsChanges) {
     }
 }
 
+// Kept in 16 bits by the driver, a texture draws in its own colours (each channel in its place).
+TEST_F(SceneRenderTest, ATextureKeptInSixteenBitsDrawsInItsOwnColours) {
+    BuildScene();
+    auto picture = std::make_shared<sk::Texture>(4, 4, Color{0.95f, 0.5f, 0.08f, 1.f});
+    picture->rgb565InDriver = true;
+    shared->mainTexture = picture;
+    shared->SetColor("_BaseColor", Color::White());
+    auto image = Frame("scene_sixteen_bit_texture");
+    auto kept = std::make_shared<sk::Texture>(4, 4, Color{0.95f, 0.5f, 0.08f, 1.f});
+    shared->mainTexture = kept;
+    auto full = Frame("");
+    for (float x : {-1.2f, 1.2f}) {
+        const Color c = PixelAt(*image, {x, 1.2f, -0.5f}), f = PixelAt(*full, {x, 1.2f, -0.5f});
+        EXPECT_GT(c.r, 1.5f * c.g) << x;
+        EXPECT_GT(c.g, 3.f * c.b) << x;
+        EXPECT_NEAR(c.r, f.r, 0.04f) << x;
+        EXPECT_NEAR(c.g, f.g, 0.04f) << x;
+        EXPECT_NEAR(c.b, f.b, 0.04f) << x;
+    }
+}
+
 // A texture that repaints lets its pixels go once uploaded and still draws, frame after frame and
 // in a new GL context (painted again there); its GPU copy outlives the eviction age and goes with
 // the texture, while an ordinary texture's ages out.
