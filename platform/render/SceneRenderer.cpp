@@ -37,8 +37,9 @@ enum Feature : int {
     kSpecular = 32,
     kSkinned = 64,
     kOneShadowTap = 128,  // with kShadows: one tap of the map instead of four
+    kThreads = 256,       // alpha from a grid of threads (Material::threadWidth)
 };
-constexpr int kFeatureCombinations = 256;
+constexpr int kFeatureCombinations = 512;
 
 Vector3 Rgb(const Color& c) {
     return {c.r, c.g, c.b};
@@ -174,6 +175,7 @@ ShaderProgram& SceneRenderer::Program(int features) {
         if (features & kSpecular) defines += "#define SPECULAR\n";
         if (features & kSkinned) defines += SkinnedDefines();
         if (features & kOneShadowTap) defines += "#define SHADOW_ONE_TAP\n";
+        if (features & kThreads) defines += "#define THREADS\n";
         p = std::make_unique<ShaderProgram>("surface", shaders::kLitVertex, shaders::kLitFragment,
                                             defines);
     }
@@ -239,6 +241,7 @@ void SceneRenderer::Collect(const RenderSystem& system, const Camera& camera,
             continue;
         Vector3 center;
         float radius;
+        Bounds reach;
         uint32_t firstBone = 0, boneCount = 0;
         if (skinned) {
             firstBone = static_cast<uint32_t>(bones_.size());
@@ -257,6 +260,7 @@ void SceneRenderer::Collect(const RenderSystem& system, const Camera& camera,
             }
             center = 0.5f * (lo + hi);
             radius = 0.5f * glm::length(hi - lo);
+            reach = {lo, hi};
             model = Matrix4(1.f);
         } else {
             const Bounds& b = mesh.bounds();
@@ -295,13 +299,14 @@ void SceneRenderer::Collect(const RenderSystem& system, const Camera& camera,
                           model,
                           center,
                           radius,
-                          mesh.bounds(),
+                          skinned ? reach : mesh.bounds(),
                           glm::dot(d, d),
                           glm::length(d) + radius,
                           firstBone,
                           boneCount,
                           (m->unlit || folded ? kUnlit : 0) | (m->mainTexture ? kTextured : 0) |
                               (m->alphaCutoff > 0.f ? kCutout : 0) |
+                              (m->threadWidth > 0.f ? kThreads : 0) |
                               (!m->unlit && m->smoothness > 0.f ? kSpecular : 0) |
                               (receives ? kShadows : 0) | (skinned ? kSkinned : 0),
                           r->castShadows && !m->transparent && m->alphaCutoff <= 0.f,
@@ -381,11 +386,10 @@ Matrix4 SceneRenderer::FitShadow(const Camera& camera, const SunParams& sun) con
 
 ShadowRect SceneRenderer::ItemTexels(const DrawItem& item, const Matrix4& lightViewProj) const {
     CasterExtent extent;
-    if (item.boneCount)
-        extent.Add({item.center - item.radius, item.center + item.radius}, item.model,
-                   lightViewProj);
-    else
-        extent.Add(item.mesh->bounds(), item.model, lightViewProj);
+    // A skinned mesh by the box its bones reach, not the cube around its
+    // sphere: a standing figure's cube is several times its outline in the
+    // map, whose part the casters cover is cleared and drawn each frame.
+    extent.Add(item.box, item.model, lightViewProj);
     return extent.Texels(shadowMapSize_);
 }
 
@@ -595,6 +599,7 @@ void SceneRenderer::DrawMeshes(const std::vector<DrawItem>& items, const Matrix4
             p->Set("uAlphaCutoff", m->alphaCutoff);
             p->Set("uSmoothness", m->smoothness);
             p->Set("uTexTransform", Vector4(m->mainTextureScale, m->mainTextureOffset));
+            p->Set("uThreadWidth", m->threadWidth);
             glActiveTexture(GL_TEXTURE0);
             glBindTexture(GL_TEXTURE_2D,
                           m->mainTexture ? cache_.Get(*m->mainTexture) : cache_.White());
