@@ -11,6 +11,7 @@
 #include "platform/core/Math.hpp"
 #include "platform/render/BillboardBlocks.hpp"
 #include "platform/render/Mesh.hpp"
+#include "platform/render/PanelCover.hpp"
 #include "platform/render/ShadowRect.hpp"
 #include "platform/render/SpriteBillboards.hpp"
 
@@ -20,7 +21,6 @@ class Camera;
 class GpuCache;
 class Light;
 class Material;
-class PanelCover;
 class ParticleSystem;
 class RenderSystem;
 struct RenderQuality;
@@ -72,8 +72,9 @@ class SceneRenderer {
         uint32_t firstBone, boneCount;  // in bones_; no bones for a rigid mesh
         int program;                    // shader feature bits of the material and the renderer
         bool castShadows;
-        bool closed;      // the renderer's closedMesh
-        bool flatGround;  // the renderer's: its shadows are laid over it
+        bool closed;              // the renderer's closedMesh
+        bool flatGround;          // the renderer's: its shadows are laid over it
+        PanelCover::Area screen;  // the pixels it may cover (everywhere without a cover)
     };
     struct SunParams {
         Vector3 direction;
@@ -101,6 +102,7 @@ class SceneRenderer {
     struct VisibleBlock {
         float distance;  // squared, from the camera
         const BillboardBlocks::Block* block;
+        PanelCover::Area screen;  // as DrawItem::screen
     };
 
     void EnsureResources();
@@ -125,6 +127,11 @@ class SceneRenderer {
     void RenderShadowMap(const Matrix4& lightViewProj, const ShadowRect& rect, GLuint target);
     void DrawMeshes(const std::vector<DrawItem>& items, const Matrix4& viewProj, const Vector3& eye,
                     const SunParams& sun, const Matrix4& shadowMatrix, const Vector4& shadowBounds);
+    // Calls `draw` for a draw of `triangles` that may cover the pixels of `box`: once, or while
+    // a cover masks part of the view, with the scissor set to the open parts of the box (none:
+    // no call), once for all of them or once each.
+    template <class Draw>
+    void InClips(const PanelCover::Area& box, size_t triangles, Draw&& draw);
     // Uploads the billboard sets the camera shows and returns how far their
     // nearest visible block is (m; infinity for none).
     float PrepareBillboards(const RenderSystem& system, const Camera& camera,
@@ -175,6 +182,9 @@ class SceneRenderer {
     std::vector<Matrix4> bones_;  // this frame's skinned renderers' bone matrices, world space
     std::vector<GpuBillboard> instanceData_;
     std::vector<VisibleBlock> visibleBlocks_;
+    // This frame's open parts of the view while a cover masks some of it (InClips).
+    const std::vector<PanelCover::Area>* open_ = nullptr;
+    bool scissored_ = false;
     // This frame's metres seen through a 60-degree lens, at the quality's detail scale, per
     // metre from the camera: what drawnWithin and drawnBeyond compare with.
     float seenPerMetre_ = 1.f;
