@@ -31,14 +31,15 @@ constexpr std::string_view kPartTag = ".part-";
 // Louder than this somewhere, or the recording is silence (a full disk gives empty files).
 constexpr float kSoundLevel = 1.f / 256.f;
 
-// A recording worth keeping: a WAV file the audio layer reads, with sound in it.
+// A recording worth keeping: a WAV file the audio layer reads, with sound in it. Kept
+// companded: a match's lines are minutes of speech.
 sk::AudioClipPtr LoadRecording(const std::filesystem::path& file) {
     sk::AudioClipPtr clip = sk::AudioClip::LoadWav(file.string());
     if (!clip) return nullptr;
     const auto& samples = clip->samples();
     const bool sound = std::any_of(samples.begin(), samples.end(),
                                    [](float s) { return std::abs(s) > kSoundLevel; });
-    return sound ? clip : nullptr;
+    return sound ? clip->Companded() : nullptr;
 }
 
 }  // namespace

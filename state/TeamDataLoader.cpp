@@ -27,7 +27,7 @@ void ReadFlag(JsonFieldReader& team, sk::FlagPattern& out) {
         return;
     }
     JsonFieldReader flag = team.Object("flagImage");
-    flag.OnlyKeys({"kind", "colors", "weights", "size"});
+    flag.OnlyKeys({"kind", "colors", "weights", "size", "emblem"});
     if (!flag.Ok()) return;
     std::optional<sk::FlagPattern> parsed = sk::FlagPattern::Parse(*flag.Raw());
     if (!parsed) {

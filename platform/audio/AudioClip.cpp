@@ -3,8 +3,11 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cassert>
 #include <cmath>
+#include <cstdlib>
 
 #include "platform/services/FileRead.hpp"
 
@@ -46,6 +49,62 @@ std::vector<int16_t> AudioClip::ToPcm16(std::span<const float> samples) {
     std::vector<int16_t> pcm(samples.size());
     std::transform(samples.begin(), samples.end(), pcm.begin(), Pcm16);
     return pcm;
+}
+
+AudioClip::AudioClip(std::string name, std::vector<uint8_t> muLaw, int channels, int frequency)
+    : name_(std::move(name)),
+      muLaw_(std::move(muLaw)),
+      channels_(std::clamp(channels, 1, 2)),
+      frequency_(std::max(frequency, 1)) {
+    WholeFrames(muLaw_, channels_);
+}
+
+namespace {
+constexpr int kMuLawBias = 0x84;   // added before the exponent is read, so small values fit
+constexpr int kMuLawClip = 32635;  // largest magnitude coded: with the bias, 15 bits
+}  // namespace
+
+uint8_t AudioClip::MuLaw(int16_t sample) {
+    int magnitude = sample;
+    const int sign = magnitude < 0 ? 0x80 : 0;
+    magnitude = std::min(std::abs(magnitude), kMuLawClip) + kMuLawBias;
+    const int exponent = std::bit_width(static_cast<unsigned>(magnitude)) - 8;  // 0 to 7
+    const int mantissa = (magnitude >> (exponent + 3)) & 0x0F;
+    return static_cast<uint8_t>(~(sign | exponent << 4 | mantissa));
+}
+
+int16_t AudioClip::FromMuLaw(uint8_t code) {
+    const int u = ~code & 0xFF;
+    const int exponent = (u >> 4) & 7, mantissa = u & 0x0F;
+    const int magnitude = (((mantissa << 3) + kMuLawBias) << exponent) - kMuLawBias;
+    return static_cast<int16_t>(u & 0x80 ? -magnitude : magnitude);
+}
+
+float AudioClip::MuLawFloat(uint8_t code) {
+    static const auto table = [] {
+        std::array<float, 256> t{};
+        for (int c = 0; c < 256; ++c)
+            t[static_cast<size_t>(c)] =
+                static_cast<float>(FromMuLaw(static_cast<uint8_t>(c))) * (1.f / 32768.f);
+        return t;
+    }();
+    return table[code];
+}
+
+std::shared_ptr<const AudioClip> AudioClip::Companded(std::string name,
+                                                      std::span<const int16_t> samples,
+                                                      int channels, int frequency) {
+    std::vector<uint8_t> codes(samples.size());
+    std::transform(samples.begin(), samples.end(), codes.begin(), MuLaw);
+    return std::shared_ptr<const AudioClip>(
+        new AudioClip(std::move(name), std::move(codes), channels, frequency));
+}
+
+std::shared_ptr<const AudioClip> AudioClip::Companded() const {
+    if (!pcm_.empty()) return Companded(name_, pcm_, channels_, frequency_);
+    std::vector<int16_t> pcm;
+    for (float x : samples()) pcm.push_back(Pcm16(x));
+    return Companded(name_, pcm, channels_, frequency_);
 }
 
 void AudioClip::EndLoadingThread() {

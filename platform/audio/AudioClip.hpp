@@ -14,7 +14,8 @@ namespace sk {
 // rate (the mixer resamples), read as floats in [-1, 1]. Made from floats it
 // keeps them; made from 16-bit samples (synthesized sounds, WAV files) it
 // keeps those, half the memory: a match holds tens of seconds of crowd, music
-// and speech. Clips are immutable once made and shared by reference between
+// and speech. A companded clip keeps 8-bit mu-law (G.711) codes, half that
+// again. Clips are immutable once made and shared by reference between
 // sources, tables and the mixer thread.
 class AudioClip {
   public:
@@ -34,6 +35,18 @@ class AudioClip {
     static int16_t Pcm16(float sample);
     static std::vector<int16_t> ToPcm16(std::span<const float> samples);
 
+    // Kept as 8-bit mu-law: its error follows the signal's level, about 38 dB under it
+    // (3 % at most), unheard in a crowd's noise or a voice, not meant for pure tones or music.
+    static std::shared_ptr<const AudioClip> Companded(std::string name,
+                                                      std::span<const int16_t> samples,
+                                                      int channels = 1,
+                                                      int frequency = kDefaultRate);
+    // This clip's samples, companded.
+    std::shared_ptr<const AudioClip> Companded() const;
+    // The mu-law code of a 16-bit sample, and the sample a code stands for.
+    static uint8_t MuLaw(int16_t sample);
+    static int16_t FromMuLaw(uint8_t code);
+
     // Any WAV file SDL reads (PCM 8/16/32-bit, float, IMA/MS ADPCM), kept as 16-bit; more
     // than two channels are mixed down to stereo. Null when the file is missing or
     // unreadable: a missing speech file must not stop the game.
@@ -52,7 +65,8 @@ class AudioClip {
     float length() const { return static_cast<float>(frames()) / static_cast<float>(frequency_); }
     // Sample i of the interleaved frames, in [-1, 1].
     float At(size_t i) const {
-        return pcm_.empty() ? floats_[i] : static_cast<float>(pcm_[i]) * (1.f / 32768.f);
+        if (!pcm_.empty()) return static_cast<float>(pcm_[i]) * (1.f / 32768.f);
+        return muLaw_.empty() ? floats_[i] : MuLawFloat(muLaw_[i]);
     }
     float Sample(int64_t frame, int channel) const {
         return At(static_cast<size_t>(frame * channels_ + channel));
@@ -61,14 +75,19 @@ class AudioClip {
     class Samples;
     Samples samples() const;
     // The memory the samples take.
-    size_t bytes() const { return floats_.size() * sizeof(float) + pcm_.size() * sizeof(int16_t); }
+    size_t bytes() const {
+        return floats_.size() * sizeof(float) + pcm_.size() * sizeof(int16_t) + muLaw_.size();
+    }
 
   private:
-    size_t count() const { return pcm_.empty() ? floats_.size() : pcm_.size(); }
+    AudioClip(std::string name, std::vector<uint8_t> muLaw, int channels, int frequency);
+    size_t count() const { return floats_.size() + pcm_.size() + muLaw_.size(); }
+    static float MuLawFloat(uint8_t code);
 
     std::string name_;
-    std::vector<float> floats_;  // one of the two is empty
+    std::vector<float> floats_;  // only one of the three is filled
     std::vector<int16_t> pcm_;
+    std::vector<uint8_t> muLaw_;
     int channels_;
     int frequency_;
 };

@@ -130,20 +130,28 @@ Synth::Stereo Crowd::Voices(Synth& syn, const Shout& sh) {
                          syn.Uniform(-0.85f, 0.85f));
     }
 
-    // The far crowd: breathy pink noise through wide formants, each side its own.
-    Synth::Stereo bed;
-    for (Signal* side : {&bed.left, &bed.right}) {
-        Signal noise = syn.PinkNoise(sh.seconds);
-        Synth::Walk swell(syn, 2.f, 0.65f, 1.f);  // as SmoothRandom, one value a sample
+    // The far crowd: breathy pink noise through wide formants, each side its own. Made twice
+    // from the same random numbers, first to measure how loud it is, then to mix it in scaled,
+    // so only one side is ever held (each side of a long take is megabytes of floats).
+    const auto bedSide = [&](Synth& from) {
+        Signal noise = from.PinkNoise(sh.seconds);
+        Synth::Walk swell(from, 2.f, 0.65f, 1.f);  // as SmoothRandom, one value a sample
         for (size_t i = 0; i < n; ++i) noise[i] *= swell.Next() * loudness(Synth::Seconds(i));
-        *side = Formants(syn, std::move(noise), sh, path, 1.05f, false, 1.8f);
-    }
+        return Formants(from, std::move(noise), sh, path, 1.05f, false, 1.8f);
+    };
+    Synth again = syn;
+    float bedRms[2];
+    for (float& rms : bedRms) rms = Rms(bedSide(syn));
 
     const float roar = std::clamp(sh.roar, 0.f, 1.f);
     ScaleToRms(voiced, 1.f - roar);
-    ScaleToRms(bed, roar);
-    Synth::MixInto(voiced.left, bed.left);
-    Synth::MixInto(voiced.right, bed.right);
+    // As ScaleToRms of both sides.
+    const float bedNow = std::sqrt(0.5f * (bedRms[0] * bedRms[0] + bedRms[1] * bedRms[1]));
+    for (Signal* side : {&voiced.left, &voiced.right}) {
+        Signal bed = bedSide(again);
+        if (bedNow > 0.f) Synth::Gain(bed, roar / bedNow);
+        Synth::MixInto(*side, bed);
+    }
     Synth::Reverb(voiced.left, 1.8f, sh.reverb, 0);
     Synth::Reverb(voiced.right, 1.8f, sh.reverb, 1);
     return voiced;

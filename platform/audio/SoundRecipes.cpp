@@ -31,6 +31,15 @@ AudioClipPtr Finish(const char* name, Stereo s, float peak) {
     return Synth::ToClip(name, s);
 }
 
+// A crowd's sound is noise through and through: kept companded, half the memory of 16 bits
+// (a match holds a minute of it).
+AudioClipPtr FinishCrowd(const char* name, Stereo s, float peak) {
+    Synth::FadeOut(s.left, 0.03f);
+    Synth::FadeOut(s.right, 0.03f);
+    Synth::Normalize(s, peak);
+    return Synth::ToCompandedClip(name, s);
+}
+
 float MidiHz(int note) {
     return 440.f * std::pow(2.f, static_cast<float>(note - 69) / 12.f);
 }
@@ -212,7 +221,7 @@ AudioClipPtr SoundRecipes::CrowdCheer(Intensity intensity, uint64_t seed) {
         .loudness = {{0.f, 0.f}, {0.4f, 1.f}, {0.7f * len, 0.5f}, {len - 0.3f, 0.f}}};
     Add(s, Crowd::Applause(syn, clap), 0.35f);
     Add(s, FanWhistles(syn, kWhistles[k], 0.3f, 0.4f * len), 0.12f);
-    return Finish("crowd cheer", std::move(s), kPeak[k]);
+    return FinishCrowd("crowd cheer", std::move(s), kPeak[k]);
 }
 
 AudioClipPtr SoundRecipes::CrowdGroan(Intensity intensity, uint64_t seed) {
@@ -235,7 +244,7 @@ AudioClipPtr SoundRecipes::CrowdGroan(Intensity intensity, uint64_t seed) {
     sh.onsetSpread = 0.15f;
     sh.roar = 0.5f;
     Stereo s = Crowd::Voices(syn, sh);
-    return Finish("crowd groan", std::move(s), kPeak[k]);
+    return FinishCrowd("crowd groan", std::move(s), kPeak[k]);
 }
 
 AudioClipPtr SoundRecipes::CrowdMurmur(Intensity intensity, uint64_t seed) {
@@ -271,7 +280,7 @@ AudioClipPtr SoundRecipes::CrowdMurmur(Intensity intensity, uint64_t seed) {
     hold.roar = 0.3f;
     hold.distanceHz = 3000.f;
     Add(s, Crowd::Voices(syn, hold), kTension[k]);
-    return Finish("crowd murmur", std::move(s), kPeak[k]);
+    return FinishCrowd("crowd murmur", std::move(s), kPeak[k]);
 }
 
 AudioClipPtr SoundRecipes::CrowdAmbience(uint64_t seed) {
@@ -322,7 +331,7 @@ AudioClipPtr SoundRecipes::CrowdAmbience(uint64_t seed) {
     Synth::MakeLoop(s.left, kFade);
     Synth::MakeLoop(s.right, kFade);
     Synth::Normalize(s, 0.35f);
-    return Synth::ToClip("crowd ambience", s);
+    return Synth::ToCompandedClip("crowd ambience", s);
 }
 
 AudioClipPtr SoundRecipes::Applause(uint64_t seed) {
@@ -343,7 +352,7 @@ AudioClipPtr SoundRecipes::Applause(uint64_t seed) {
     cheer.onsetSpread = 0.6f;
     cheer.distanceHz = 3000.f;
     Add(s, Crowd::Voices(syn, cheer), 0.25f);
-    return Finish("applause", std::move(s), 0.7f);
+    return FinishCrowd("applause", std::move(s), 0.7f);
 }
 
 // ---------------------------------------------------------------- match effects

@@ -229,32 +229,48 @@ void Synth::Reverb(Signal& s, float decaySeconds, float wet, int variant) {
     static constexpr int kCombs[] = {1116, 1188, 1277, 1356, 1422, 1491};
     static constexpr int kAllPasses[] = {556, 441};
     constexpr float kDamp = 0.3f;  // share of each pass's highs lost: walls absorb treble
+    // The echo is worked out a block at a time, each sample of `s` read before it is added to:
+    // the whole of a long take's echo would be megabytes.
+    constexpr size_t kBlock = 4096;
     const int spread = 23 * variant;
-    Signal out(s.size(), 0.f);
+    struct Line {
+        size_t delay;
+        float g = 0.f;  // a comb's feedback
+        Signal buffer;
+        size_t k = 0;
+        float low = 0.f;  // a comb's damped feedback
+    };
+    std::vector<Line> combs, allPasses;
     for (int delay : kCombs) {
         const size_t d = static_cast<size_t>(delay + spread);
         const float g = std::pow(10.f, -3.f * static_cast<float>(d) / (decaySeconds * kRate));
-        Signal line(d, 0.f);
-        float low = 0.f;
-        for (size_t n = 0, k = 0; n < s.size(); ++n, k = k + 1 == d ? 0 : k + 1) {
-            const float y = line[k];
-            low = y * (1.f - kDamp) + low * kDamp;
-            line[k] = s[n] + g * low;
-            out[n] += y;
-        }
+        combs.push_back({d, g, Signal(d, 0.f)});
     }
     for (int delay : kAllPasses) {
         const size_t d = static_cast<size_t>(delay + spread);
-        Signal line(d, 0.f);
-        for (size_t n = 0, k = 0; n < out.size(); ++n, k = k + 1 == d ? 0 : k + 1) {
-            const float buffered = line[k];
-            const float x = out[n];
-            line[k] = x + 0.5f * buffered;
-            out[n] = buffered - x;
-        }
+        allPasses.push_back({d, 0.f, Signal(d, 0.f)});
     }
     const float scale = wet / static_cast<float>(std::size(kCombs));
-    for (size_t n = 0; n < s.size(); ++n) s[n] += scale * out[n];
+    Signal out(std::min(kBlock, s.size()), 0.f);
+    for (size_t start = 0; start < s.size(); start += kBlock) {
+        const size_t count = std::min(kBlock, s.size() - start);
+        std::fill(out.begin(), out.end(), 0.f);
+        for (Line& c : combs)
+            for (size_t i = 0; i < count; ++i, c.k = c.k + 1 == c.delay ? 0 : c.k + 1) {
+                const float y = c.buffer[c.k];
+                c.low = y * (1.f - kDamp) + c.low * kDamp;
+                c.buffer[c.k] = s[start + i] + c.g * c.low;
+                out[i] += y;
+            }
+        for (Line& a : allPasses)
+            for (size_t i = 0; i < count; ++i, a.k = a.k + 1 == a.delay ? 0 : a.k + 1) {
+                const float buffered = a.buffer[a.k];
+                const float x = out[i];
+                a.buffer[a.k] = x + 0.5f * buffered;
+                out[i] = buffered - x;
+            }
+        for (size_t i = 0; i < count; ++i) s[start + i] += scale * out[i];
+    }
 }
 
 void Synth::Normalize(Signal& s, float peak) {
@@ -297,14 +313,24 @@ AudioClipPtr Synth::ToClip(std::string name, const Signal& mono) {
     return std::make_shared<const AudioClip>(std::move(name), AudioClip::ToPcm16(mono), 1, kRate);
 }
 
-AudioClipPtr Synth::ToClip(std::string name, const Stereo& stereo) {
+namespace {
+std::vector<int16_t> Interleaved(const Synth::Stereo& stereo) {
     const size_t n = std::max(stereo.left.size(), stereo.right.size());
     std::vector<int16_t> interleaved(2 * n, 0);
     for (size_t i = 0; i < stereo.left.size(); ++i)
         interleaved[2 * i] = AudioClip::Pcm16(stereo.left[i]);
     for (size_t i = 0; i < stereo.right.size(); ++i)
         interleaved[2 * i + 1] = AudioClip::Pcm16(stereo.right[i]);
-    return std::make_shared<const AudioClip>(std::move(name), std::move(interleaved), 2, kRate);
+    return interleaved;
+}
+}  // namespace
+
+AudioClipPtr Synth::ToClip(std::string name, const Stereo& stereo) {
+    return std::make_shared<const AudioClip>(std::move(name), Interleaved(stereo), 2, kRate);
+}
+
+AudioClipPtr Synth::ToCompandedClip(std::string name, const Stereo& stereo) {
+    return AudioClip::Companded(std::move(name), Interleaved(stereo), 2, kRate);
 }
 
 }  // namespace sk

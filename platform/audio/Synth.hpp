@@ -168,6 +168,8 @@ class Synth {
 
     static AudioClipPtr ToClip(std::string name, const Signal& mono);
     static AudioClipPtr ToClip(std::string name, const Stereo& stereo);
+    // As 8-bit mu-law (AudioClip::Companded): for crowds and voices, a quarter of the floats.
+    static AudioClipPtr ToCompandedClip(std::string name, const Stereo& stereo);
 
   private:
     uint64_t state_;

@@ -3,6 +3,8 @@
 #include <array>
 #include <cmath>
 #include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "platform/render/ColorUtil.hpp"
@@ -24,6 +26,107 @@ constexpr std::array<KindInfo, 8> kKinds = {{
     {"diagonal", FlagPattern::Kind::Diagonal, 2, 3},
     {"triangle", FlagPattern::Kind::Triangle, 2, 16},
 }};
+
+struct EmblemInfo {
+    std::string_view name;
+    FlagPattern::Emblem::Kind kind;
+    size_t colors;
+};
+constexpr std::array<EmblemInfo, 3> kEmblems = {{
+    {"crescent", FlagPattern::Emblem::Kind::Crescent, 1},
+    {"crosses", FlagPattern::Emblem::Kind::Crosses, 1},
+    {"shield", FlagPattern::Emblem::Kind::Shield, 3},
+}};
+
+std::optional<std::vector<Color>> ParseColors(const nlohmann::json& j) {
+    if (!j.contains("colors") || !j["colors"].is_array()) return std::nullopt;
+    std::vector<Color> out;
+    for (const auto& c : j["colors"]) {
+        if (!c.is_string()) return std::nullopt;
+        auto color = ParseHexColor(c.get<std::string>());
+        if (!color) return std::nullopt;
+        out.push_back(*color);
+    }
+    return out;
+}
+
+std::optional<FlagPattern::Emblem> ParseEmblem(const nlohmann::json& j) {
+    if (!j.is_object() || !j.contains("kind") || !j["kind"].is_string()) return std::nullopt;
+    const std::string name = j["kind"].get<std::string>();
+    for (const EmblemInfo& e : kEmblems) {
+        if (e.name != name) continue;
+        auto colors = ParseColors(j);
+        if (!colors || colors->size() != e.colors) return std::nullopt;
+        return FlagPattern::Emblem{e.kind, std::move(*colors)};
+    }
+    return std::nullopt;
+}
+
+// Whether (dx, dy) lies in a five-pointed star of outer radius r with one point toward -x
+// (the hoist), in flag-height units.
+bool InStar(float dx, float dy, float r) {
+    constexpr float kPi = 3.14159265f;
+    constexpr float kTip = 2.f * kPi / 5.f;  // between two points
+    const float inner = r * 0.382f;          // a regular star's inner corners
+    float a = std::atan2(dy, -dx);           // 0 toward the hoist
+    a = std::fmod(std::fabs(a), kTip);
+    if (a > kTip * 0.5f) a = kTip - a;
+    const float px = std::hypot(dx, dy) * std::cos(a), py = std::hypot(dx, dy) * std::sin(a);
+    // The edge from the point (r, 0) to the inner corner at half a tip; the centre is on its
+    // left.
+    const float ex = inner * std::cos(kTip * 0.5f) - r, ey = inner * std::sin(kTip * 0.5f);
+    return ex * py - ey * (px - r) >= 0.f;
+}
+
+// The emblem's colour at (X, Y) in flag-height units (X from the hoist, Y from the top), or
+// nothing where the pattern shows.
+std::optional<Color> EmblemColor(const FlagPattern::Emblem& e, float X, float Y, float aspect) {
+    const std::vector<Color>& c = e.colors;
+    switch (e.kind) {
+        case FlagPattern::Emblem::Kind::Crescent: {
+            // An outer disc with an inner one cut from it toward the fly, the star beyond.
+            const float ox = X - 0.5f, oy = Y - 0.5f, ix = X - 0.625f;
+            const bool outer = ox * ox + oy * oy < 0.25f * 0.25f;
+            const bool inner = ix * ix + oy * oy < 0.2f * 0.2f;
+            if (outer && !inner) return c[0];
+            if (InStar(X - 0.955f, oy, 0.125f)) return c[0];
+            return std::nullopt;
+        }
+        case FlagPattern::Emblem::Kind::Crosses: {
+            constexpr float kHalfSpan = 0.1f, kHalfArm = 0.035f;
+            // Each in the middle of its quarter's free part, beside a centred cross.
+            const float cx = X < aspect * 0.5f ? aspect * 0.23f : aspect * 0.77f;
+            const float cy = Y < 0.5f ? 0.21f : 0.79f;
+            const float dx = std::fabs(X - cx), dy = std::fabs(Y - cy);
+            if ((dx < kHalfSpan && dy < kHalfArm) || (dy < kHalfSpan && dx < kHalfArm)) return c[0];
+            return std::nullopt;
+        }
+        case FlagPattern::Emblem::Kind::Shield: {
+            // A shield 0.44 wide and 0.56 tall, square above and rounded below, edged.
+            constexpr float kCentre = 0.52f, kHalfWidth = 0.22f, kTop = 0.22f, kBottom = 0.78f;
+            constexpr float kEdge = 0.025f, kShoulder = 0.5f;
+            const float dx = X - kCentre;
+            const auto inside = [&](float grow) {
+                const float hw = kHalfWidth + grow, top = kTop - grow, bottom = kBottom + grow;
+                if (std::fabs(dx) > hw || Y < top || Y > bottom) return false;
+                if (Y < kShoulder) return true;
+                const float u = dx / hw, v = (Y - kShoulder) / (bottom - kShoulder);
+                return u * u + v * v < 1.f;
+            };
+            if (!inside(kEdge)) return std::nullopt;
+            if (!inside(0.f)) return c[1];
+            // Three hills along the bottom, the middle one highest.
+            const float hill = std::fabs(dx) < 0.07f ? 0.62f : 0.68f;
+            if (Y > hill) return c[2];
+            const float ax = std::fabs(dx);
+            const bool upright = ax < 0.025f && Y > kTop + 0.05f && Y < hill;
+            const bool upperBar = ax < 0.08f && std::fabs(Y - 0.33f) < 0.022f;
+            const bool lowerBar = ax < 0.12f && std::fabs(Y - 0.45f) < 0.026f;
+            return upright || upperBar || lowerBar ? c[1] : c[0];
+        }
+    }
+    return std::nullopt;
+}
 
 // Index of the band that t (0..1) falls in, bands sized by weights (equal if none).
 size_t Band(float t, size_t count, const std::vector<float>& weights) {
@@ -59,13 +162,9 @@ std::optional<FlagPattern> FlagPattern::Parse(const nlohmann::json& j) {
 
     FlagPattern p;
     p.kind = info->kind;
-    if (!j.contains("colors") || !j["colors"].is_array()) return std::nullopt;
-    for (const auto& c : j["colors"]) {
-        if (!c.is_string()) return std::nullopt;
-        auto color = ParseHexColor(c.get<std::string>());
-        if (!color) return std::nullopt;
-        p.colors.push_back(*color);
-    }
+    auto colors = ParseColors(j);
+    if (!colors) return std::nullopt;
+    p.colors = std::move(*colors);
     if (p.colors.size() < info->minColors || p.colors.size() > info->maxColors) return std::nullopt;
     if (j.contains("weights")) {
         if (!j["weights"].is_array()) return std::nullopt;
@@ -78,6 +177,10 @@ std::optional<FlagPattern> FlagPattern::Parse(const nlohmann::json& j) {
         if (!j["size"].is_number() || j["size"].get<float>() <= 0.f) return std::nullopt;
         p.size = j["size"].get<float>();
     }
+    if (j.contains("emblem")) {
+        p.emblem = ParseEmblem(j["emblem"]);
+        if (!p.emblem) return std::nullopt;
+    }
     return p;
 }
 
@@ -86,6 +189,8 @@ Color FlagPattern::ColorAt(float x, float y, float aspect) const {
     if (c.empty()) return Color::White();
     // X and Y in flag-height units, so discs stay round on any aspect.
     const float X = x * aspect, Y = y;
+    if (emblem)
+        if (const std::optional<Color> e = EmblemColor(*emblem, X, Y, aspect)) return *e;
     switch (kind) {
         case Kind::HStripes:
             return c[Band(y, c.size(), weights)];

@@ -24,15 +24,27 @@ namespace sk {
 //             band from the lower hoist to the upper fly; size = band width / height (0.3)
 //   triangle  colors [triangle, band 1, band 2, ...]: a triangle at the hoist over
 //             horizontal bands; size = its depth / flag width (0.5)
+// An optional "emblem" is drawn over the pattern, {"kind": ..., "colors": [...]}:
+//   crescent  colors [emblem]: a crescent opening to the fly and a five-pointed star
+//   crosses   colors [emblem]: a small cross in each quarter of the flag
+//   shield    colors [field, cross and edge, hills]: a shield at the hoist side with a
+//             double cross over three hills
 struct FlagPattern {
     enum class Kind { HStripes, VStripes, Cross, Nordic, Saltire, Disc, Diagonal, Triangle };
+    struct Emblem {
+        enum class Kind { Crescent, Crosses, Shield };
+        Kind kind = Kind::Crescent;
+        std::vector<Color> colors;
+    };
 
     Kind kind = Kind::HStripes;
     std::vector<Color> colors;
     std::vector<float> weights;
     std::optional<float> size;
+    std::optional<Emblem> emblem;
 
-    // Nothing for an unknown kind, a bad colour or too few colours for the kind.
+    // Nothing for an unknown kind, a bad colour or too few colours for the kind (of the
+    // pattern or of its emblem).
     static std::optional<FlagPattern> Parse(const nlohmann::json& j);
 
     // Colour at flag coordinates x (0 hoist .. 1 fly) and y (0 top .. 1 bottom).

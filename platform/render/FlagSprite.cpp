@@ -1,6 +1,7 @@
 #include "platform/render/FlagSprite.hpp"
 
 #include <string>
+#include <vector>
 
 #include "platform/core/World.hpp"
 #include "platform/render/TextureLibrary.hpp"
@@ -11,12 +12,20 @@ namespace sk {
 namespace {
 // Names a flag by everything that shapes its picture, so each pattern is
 // drawn once per world however often a panel asks for it.
+void AppendColors(std::string& key, const std::vector<Color>& colors) {
+    for (const Color& c : colors)
+        key += ":" + std::to_string(c.r) + "," + std::to_string(c.g) + "," + std::to_string(c.b);
+}
+
 std::string FlagKey(const FlagPattern& flag) {
     std::string key = "flag:" + std::to_string(static_cast<int>(flag.kind));
-    for (const Color& c : flag.colors)
-        key += ":" + std::to_string(c.r) + "," + std::to_string(c.g) + "," + std::to_string(c.b);
+    AppendColors(key, flag.colors);
     for (float w : flag.weights) key += "/" + std::to_string(w);
     if (flag.size) key += "#" + std::to_string(*flag.size);
+    if (flag.emblem) {
+        key += "+" + std::to_string(static_cast<int>(flag.emblem->kind));
+        AppendColors(key, flag.emblem->colors);
+    }
     return key;
 }
 }  // namespace

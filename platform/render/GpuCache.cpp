@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <vector>
 
 #include "platform/render/Mesh.hpp"
 #include "platform/render/MipChain.hpp"
@@ -112,13 +113,27 @@ void GpuCache::Upload(const Texture& texture, GpuTexture& gpu) {
     const bool sameShape =
         gpu.width == texture.width() && gpu.height == texture.height() && gpu.levels == levels;
     const bool alpha = texture.format() == Texture::Format::Alpha8;
-    const GLenum format = alpha ? GL_RED : GL_RGBA;
-    const GLint internal = alpha ? GL_R8 : GL_RGBA8;
-    const auto put = [=](int level, int w, int h, const uint8_t* pixels) {
+    const bool rgb565 = !alpha && texture.rgb565InDriver;
+    const GLenum format = alpha ? GL_RED : rgb565 ? GL_RGB : GL_RGBA;
+    const GLenum type = rgb565 ? GL_UNSIGNED_SHORT_5_6_5 : GL_UNSIGNED_BYTE;
+    const GLint internal = alpha ? GL_R8 : rgb565 ? GL_RGB565 : GL_RGBA8;
+    std::vector<uint16_t> packed;  // a level as 5-6-5, when so kept
+    const auto put = [&](int level, int w, int h, const uint8_t* pixels) {
+        const void* data = pixels;
+        if (rgb565) {
+            packed.resize(static_cast<size_t>(w) * h);
+            for (size_t i = 0; i < packed.size(); ++i) {
+                const uint8_t* p = pixels + 4 * i;
+                const auto bits = [](uint8_t v, int max) { return (v * max + 127) / 255; };
+                packed[i] = static_cast<uint16_t>(bits(p[0], 31) << 11 | bits(p[1], 63) << 5 |
+                                                  bits(p[2], 31));
+            }
+            data = packed.data();
+        }
         if (sameShape)
-            glTexSubImage2D(GL_TEXTURE_2D, level, 0, 0, w, h, format, GL_UNSIGNED_BYTE, pixels);
+            glTexSubImage2D(GL_TEXTURE_2D, level, 0, 0, w, h, format, type, data);
         else
-            glTexImage2D(GL_TEXTURE_2D, level, internal, w, h, 0, format, GL_UNSIGNED_BYTE, pixels);
+            glTexImage2D(GL_TEXTURE_2D, level, internal, w, h, 0, format, type, data);
     };
     put(0, texture.width(), texture.height(), texture.pixels().data());
     MipLevel level{texture.width(), texture.height(), {}};

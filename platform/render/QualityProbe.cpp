@@ -5,10 +5,12 @@
 
 namespace sk {
 namespace {
-// A frame's cost at each level against the high level's, by level (low, medium, high), as
+// The probe times the menu's stadium at the high level, but the match is what must hold its
+// rate: the slowest held match view at each level (low, medium, high) per ms of the menu's
+// frame at high, as spotkick_bench_match_render's BM_MatchAtQuality and
 // spotkick_bench_screen_render's BM_MenuAtQuality measured them on the software renderer with
-// two threads (27, 37 and 42 ms for the menu's stadium).
-constexpr std::array<double, 3> kRelativeCost = {0.6, 0.8, 1.0};
+// two threads (the menu at high 30 ms; the kick view and the line-up shots 23, 29 and 42 ms).
+constexpr std::array<double, 3> kRelativeCost = {0.75, 0.97, 1.4};
 }  // namespace
 
 void QualityProbe::AddFrame(double ms, bool drewScene) {

@@ -22,8 +22,8 @@ class QualityProbe {
     // LevelFor(MedianMs()).
     RenderQuality::Level level() const;
 
-    // The highest level expected to draw a frame within kSteadyFrameMs, from the median frame
-    // `highMs` the high level took; the low level when none is.
+    // The highest level expected to draw the match's frames within kSteadyFrameMs, from the
+    // median frame `highMs` the menu took at the high level; the low level when none is.
     static RenderQuality::Level LevelFor(double highMs);
     // 50 frames a second: the rate a slower machine should hold rather than a slide show.
     static constexpr double kSteadyFrameMs = 20.;

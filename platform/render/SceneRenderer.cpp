@@ -158,7 +158,8 @@ void SceneRenderer::EnsureShadowMap(int size) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glGenRenderbuffers(1, &shadowDepth_);
     glBindRenderbuffer(GL_RENDERBUFFER, shadowDepth_);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, size, size);
+    // Only orders the casters (the colour keeps the depth compared): 16 bits, half the memory.
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT16, size, size);
     glGenFramebuffers(1, &shadowFbo_);
     glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo_);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, shadowTexture_, 0);
@@ -298,6 +299,7 @@ void SceneRenderer::Collect(const RenderSystem& system, const Camera& camera,
                           model,
                           center,
                           radius,
+                          mesh.bounds(),
                           glm::dot(d, d),
                           glm::length(d) + radius,
                           firstBone,
@@ -316,6 +318,7 @@ void SceneRenderer::Collect(const RenderSystem& system, const Camera& camera,
                 if (low) {
                     caster.mesh = low;
                     caster.sub = low->subMeshes()[i];
+                    if (!skinned) caster.box = low->bounds();
                 }
                 casters_.push_back(caster);
             }
@@ -464,42 +467,41 @@ void SceneRenderer::RenderShadowMap(const Matrix4& lightViewProj, const ShadowRe
 
 void SceneRenderer::DrawGroundShadows(const Matrix4& viewProj, const Matrix4& lightViewProj,
                                       const SunParams& sun, const Matrix4& shadowMatrix) {
-    // Overlapping parts would darken their shared ground twice: merged first.
-    std::vector<ShadowRect>& parts = groundParts_;
-    parts = casterRects_;
-    for (size_t i = 0; i < parts.size();) {
-        size_t j = i + 1;
-        while (j < parts.size() && !parts[i].Overlaps(parts[j])) ++j;
-        if (j == parts.size()) {
-            ++i;
-            continue;
-        }
-        parts[i] = parts[i].Union(parts[j]);
-        parts.erase(parts.begin() + static_cast<std::ptrdiff_t>(j));
-        i = 0;
-    }
-    // Each corner of a part, followed along the sun's rays to the ground.
-    const Matrix4 inverse = glm::inverse(lightViewProj);
-    const float texel = 2.f / static_cast<float>(shadowMapSize_);
-    groundQuads_.clear();
-    for (const ShadowRect& part : parts) {
-        Vector3 corner[4];
-        bool onGround = true;
-        for (int k = 0; k < 4; ++k) {
-            const float x = ((k == 1 || k == 2) ? part.x1 : part.x0) * texel - 1.f;
-            const float y = (k >= 2 ? part.y1 : part.y0) * texel - 1.f;
-            const Vector3 a(inverse * Vector4(x, y, -1.f, 1.f));
-            const Vector3 b(inverse * Vector4(x, y, 1.f, 1.f));
-            if (std::fabs(b.y - a.y) < 1e-4f) {
-                onGround = false;  // a sun on the horizon: no ground under it
-                break;
+    // Each caster in the map, followed along the sun's rays to the ground. The
+    // footprints grow by the texels a caster's outline is rounded out to and the
+    // filter's reach, so the soft edge of a shadow is not cut off.
+    const float texelMetres =
+        2.f / (static_cast<float>(shadowMapSize_) *
+               glm::length(Vector3(lightViewProj[0][0], lightViewProj[1][0], lightViewProj[2][0])));
+    const float pad = static_cast<float>(ShadowRect::kMargin) * texelMetres;
+    groundFootprints_.Clear();
+    for (const DrawItem& item : casters_) {
+        if (ItemTexels(item, lightViewProj).empty()) continue;
+        casterBalls_.clear();
+        if (item.boneCount) {
+            // A figure's bones each with its reach: a strip from the feet, where the box round
+            // the whole pose would lay a patch several times its size.
+            const size_t bones = std::min<size_t>(item.boneCount, item.mesh->boneCount());
+            for (size_t b = 0; b < bones; ++b) {
+                if (item.mesh->BoneReach(b) <= 0.f) continue;  // no part of its own
+                const Matrix4& m = bones_[item.firstBone + b];
+                casterBalls_.emplace_back(Vector3(m[3]), item.mesh->BoneReach(b) * MaxScale(m));
             }
-            corner[k] = a + (b - a) * ((groundHeight_ - a.y) / (b.y - a.y));
+        } else {
+            for (int k = 0; k < 8; ++k) {
+                const Vector3 local((k & 1) ? item.box.max.x : item.box.min.x,
+                                    (k & 2) ? item.box.max.y : item.box.min.y,
+                                    (k & 4) ? item.box.max.z : item.box.min.z);
+                casterBalls_.emplace_back(Vector3(item.model * Vector4(local, 1.f)), 0.f);
+            }
         }
-        if (!onGround) continue;
-        for (int k : {0, 1, 2, 0, 2, 3}) groundQuads_.push_back(corner[k]);
+        groundFootprints_.Add(casterBalls_, sun.direction, groundHeight_, pad);
     }
-    if (groundQuads_.empty()) return;
+    // Overlapping ones would darken their shared ground twice: joined first.
+    groundFootprints_.Separate();
+    groundTriangles_.clear();
+    groundFootprints_.Triangles(groundHeight_, groundTriangles_);
+    if (groundTriangles_.empty()) return;
 
     if (!groundVao_) {
         glGenVertexArrays(1, &groundVao_);
@@ -511,8 +513,9 @@ void SceneRenderer::DrawGroundShadows(const Matrix4& viewProj, const Matrix4& li
     }
     glBindVertexArray(groundVao_);
     glBindBuffer(GL_ARRAY_BUFFER, groundVbo_);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(groundQuads_.size() * sizeof(Vector3)),
-                 groundQuads_.data(), GL_STREAM_DRAW);
+    glBufferData(GL_ARRAY_BUFFER,
+                 static_cast<GLsizeiptr>(groundTriangles_.size() * sizeof(Vector3)),
+                 groundTriangles_.data(), GL_STREAM_DRAW);
 
     const bool oneTap = sun.shadowTaps == 1;
     std::unique_ptr<ShaderProgram>& program = groundShadow_.at(oneTap ? 1 : 0);
@@ -545,7 +548,7 @@ void SceneRenderer::DrawGroundShadows(const Matrix4& viewProj, const Matrix4& li
     // depth passes; anything standing on the ground hides it.
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(-1.f, -2.f);
-    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(groundQuads_.size()));
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(groundTriangles_.size()));
     ++stats_.drawCalls;
     glDisable(GL_POLYGON_OFFSET_FILL);
     glDepthMask(GL_TRUE);

@@ -12,6 +12,7 @@
 #include "platform/render/BillboardBlocks.hpp"
 #include "platform/render/Mesh.hpp"
 #include "platform/render/PanelCover.hpp"
+#include "platform/render/ShadowFootprint.hpp"
 #include "platform/render/ShadowRect.hpp"
 #include "platform/render/SpriteBillboards.hpp"
 
@@ -67,6 +68,7 @@ class SceneRenderer {
         Matrix4 model;   // identity for a skinned mesh: its bones place it
         Vector3 center;  // world bounding sphere
         float radius;
+        Bounds box;                     // a rigid mesh's bounds, placed by model
         float distance;                 // squared, from the camera
         float farthest;                 // from the camera to the far side of the sphere, m
         uint32_t firstBone, boneCount;  // in bones_; no bones for a rigid mesh
@@ -120,8 +122,8 @@ class SceneRenderer {
     ShadowRect CasterTexels(const Matrix4& lightViewProj);
     // Drops the shadow taps of the receivers under no caster's part of the map.
     void LimitReceivers(const Matrix4& lightViewProj, std::vector<DrawItem>& items) const;
-    // Lays the shadows over the flat ground drawn this frame: one quad on the
-    // highest ground under each part of the map casters cover.
+    // Lays the shadows over the flat ground drawn this frame: on the highest
+    // ground in view, over the footprints of the casters in the map.
     void DrawGroundShadows(const Matrix4& viewProj, const Matrix4& lightViewProj,
                            const SunParams& sun, const Matrix4& shadowMatrix);
     void RenderShadowMap(const Matrix4& lightViewProj, const ShadowRect& rect, GLuint target);
@@ -170,8 +172,9 @@ class SceneRenderer {
     int shadowMapSize_ = 0;  // texels a side of the map made; 0 before the first
     GLuint quadVao_ = 0, quadVbo_ = 0, streamVbo_ = 0;
     GLuint groundVao_ = 0, groundVbo_ = 0;  // the ground shadows' quads, world positions
-    std::vector<ShadowRect> groundParts_;   // casterRects_ merged till none overlap
-    std::vector<Vector3> groundQuads_;
+    ShadowFootprints groundFootprints_;
+    std::vector<Vector4> casterBalls_;  // one caster's, for its footprint
+    std::vector<Vector3> groundTriangles_;
     std::unique_ptr<Texture> dot_;  // the default particle
     std::unique_ptr<Material> fallback_;
     std::unordered_map<uint64_t, InstanceBuffer> instanceBuffers_;

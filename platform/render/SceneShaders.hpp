@@ -6,21 +6,27 @@
 
 // The sun's shadow-map lookup both shadowed passes share: the fraction of light that
 // reaches a point `s` in the map's texture space (depth in z), 1 lit, 0 in shadow.
-// Four taps soften the edge; SHADOW_ONE_TAP takes one, a quarter of the reads.
+// Four taps, the texels round the point, blended by where it lies between their centres:
+// a shadow's edge runs smooth across the texels instead of showing their squares.
+// SHADOW_ONE_TAP takes the nearest texel only, a quarter of the reads.
 // A macro of plain literals (a raw string cannot span a macro's lines) so that it joins
 // the passes' sources at compile time.
-#define SK_GLSL_SHADOW_SUM                                                \
-    "float ShadowSum(sampler2D map, vec3 s, float bias, float texel) {\n" \
-    "#ifdef SHADOW_ONE_TAP\n"                                             \
-    "    return step(s.z - bias, texture(map, s.xy).r);\n"                \
-    "#else\n"                                                             \
-    "    float sum = 0.0;\n"                                              \
-    "    for (int i = 0; i < 4; ++i) {\n"                                 \
-    "        vec2 o = (vec2(i & 1, i >> 1) - 0.5) * 1.5 * texel;\n"       \
-    "        sum += step(s.z - bias, texture(map, s.xy + o).r);\n"        \
-    "    }\n"                                                             \
-    "    return sum * 0.25;\n"                                            \
-    "#endif\n"                                                            \
+#define SK_GLSL_SHADOW_SUM                                                        \
+    "float ShadowSum(sampler2D map, vec3 s, float bias, float texel) {\n"         \
+    "    float depth = s.z - bias;\n"                                             \
+    "#ifdef SHADOW_ONE_TAP\n"                                                     \
+    "    return step(depth, texture(map, s.xy).r);\n"                             \
+    "#else\n"                                                                     \
+    "    vec2 t = s.xy / texel - 0.5;\n"                                          \
+    "    vec2 f = fract(t);\n"                                                    \
+    "    vec2 c = (t - f + 0.5) * texel;\n"                                       \
+    "    vec4 lit = vec4(step(depth, texture(map, c).r),\n"                       \
+    "                    step(depth, texture(map, c + vec2(texel, 0.0)).r),\n"    \
+    "                    step(depth, texture(map, c + vec2(0.0, texel)).r),\n"    \
+    "                    step(depth, texture(map, c + vec2(texel, texel)).r));\n" \
+    "    vec2 row = mix(lit.xz, lit.yw, f.x);\n"                                  \
+    "    return mix(row.x, row.y, f.y);\n"                                        \
+    "#endif\n"                                                                    \
     "}\n"
 
 namespace sk::shaders {

@@ -44,6 +44,9 @@ class Texture {
     // pattern whose smaller levels average to a flat tone keeps its lines
     // at a grazing angle by stopping before them.
     int maxMipLevel = 1000;
+    // An opaque RGBA image kept by the driver in 16 bits (5-6-5, no alpha): half the memory,
+    // where 32 to 64 steps a channel do for the look (far crowds, not smooth gradients).
+    bool rgb565InDriver = false;
 
     int width() const { return width_; }
     int height() const { return height_; }

@@ -345,14 +345,17 @@ sk::World::SceneBuilder HubSceneBuilder(GameContent& content) {
             if (t) t->SetActive(false);
         });
         // The group round is settled once its manager-mode view has run: its finish control
-        // shows the interstitial, closes the view and opens the after-match panel.
-        managerMode.finishedBut->onClick.AddListener(
-            [h = sk::Ref<LoadoutSc>(&hub), mm = sk::Ref<ManagerModeCont>(&managerMode)] {
-                if (!mm || !h) return;
-                mm->ShowAdv();
-                mm->gameObject().SetActive(false);
-                h->AfterMatchValues();
-            });
+        // shows the interstitial, closes the view and opens the after-match panel over the
+        // group page, whose table it fills again with the round just played.
+        managerMode.finishedBut->onClick.AddListener([h = sk::Ref<LoadoutSc>(&hub),
+                                                      mm = sk::Ref<ManagerModeCont>(&managerMode),
+                                                      g = sk::Ref<Groups>(pages.groups)] {
+            if (!mm || !h) return;
+            mm->ShowAdv();
+            mm->gameObject().SetActive(false);
+            if (g) g->ChangePage();
+            h->AfterMatchValues();
+        });
         OnClick(root, hub_screen::kMarket, [m = sk::Ref<sk::GameObject>(&marketPanel)] {
             if (m) m->SetActive(true);
         });

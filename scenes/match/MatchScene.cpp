@@ -1,6 +1,7 @@
 #include "scenes/match/MatchScene.hpp"
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "match/DirectorMarks.hpp"
@@ -146,11 +147,18 @@ void BuildMatch(sk::World& world, GameContent& content, const MatchTemplates& t)
 }  // namespace
 
 sk::World::SceneBuilder MatchSceneBuilder(GameContent& content) {
-    MatchTemplates t;
-    t.ball = &content.AddPrefab(MakeBallPrefab());
-    t.redTrail = &content.AddPrefab(MakeRedTrailPrefab());
-    t.emptyTrail = &content.AddPrefab(MakeEmptyTrailPrefab());
-    return [&content, t](sk::World& world) { BuildMatch(world, content, t); };
+    // Made for the first match, not at start: the ball's painted texture alone is a few
+    // percent of the time to the game's first frame.
+    auto templates = std::make_shared<std::optional<MatchTemplates>>();
+    return [&content, templates](sk::World& world) {
+        if (!*templates) {
+            MatchTemplates& t = templates->emplace();
+            t.ball = &content.AddPrefab(MakeBallPrefab());
+            t.redTrail = &content.AddPrefab(MakeRedTrailPrefab());
+            t.emptyTrail = &content.AddPrefab(MakeEmptyTrailPrefab());
+        }
+        BuildMatch(world, content, **templates);
+    };
 }
 
 }  // namespace scenes

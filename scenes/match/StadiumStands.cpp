@@ -465,6 +465,7 @@ void AddTierBlocks(sk::GameObject& tier, const Contour& c, const std::vector<flo
         cards.texture->wrap = sk::Texture::Wrap::Clamp;
         cards.texture->anisotropic = false;
         cards.texture->trilinear = false;
+        cards.texture->rgb565InDriver = true;  // opaque, seen from afar: 10 MB down to 5
         auto& r = block.AddComponent<sk::MeshRenderer>(
             CardMesh(c, rows, from, to, texels / CardFrames::kTexelsPerMetre, centre),
             Glow("CrowdCards", cards.texture));

@@ -145,6 +145,15 @@ class HubTournament : public ::testing::Test {
         ASSERT_TRUE(
             Until([&] { return Visible("ManagerMode/" + managermode_ui::kFinished); }, 200));
         ASSERT_TRUE(ClickHub("ManagerMode/" + managermode_ui::kFinished));
+        // Under the after-match panel the user's group already counts the round just played.
+        const int group = content->teams.records[Session().selectedCountry].groupNum;
+        const int played = Session().currentRound - 1;  // group rounds are 2 to 4
+        for (int rank = 1; rank <= 4; ++rank)
+            EXPECT_EQ(
+                Driver().TextOf(std::string(kHub) + "Tours/Groups/" + groups_ui::kPages[group] +
+                                "/Group/Teams/Team" + std::to_string(rank) + "/Scores/C1"),
+                std::to_string(played))
+                << "rank " << rank;
     }
 
     // One tournament to its end; each settlement checked as it is continued.

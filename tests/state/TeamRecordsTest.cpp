@@ -1,14 +1,17 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "platform/render/Texture.hpp"
 #include "state/TeamDataLoader.hpp"
 #include "state/TeamsList.hpp"
 #include "tools/ShippedTeams.hpp"
@@ -61,6 +64,32 @@ TEST(TeamAssets, RealFileLoadsWithTheAuthoredFacts) {
         std::count_if(teams.begin(), teams.end(), [](const auto& t) { return t.overall < 75; });
     EXPECT_GE(strong, 2);
     EXPECT_GE(weak, 4);
+}
+
+// A player tells the teams apart by their flags: every two flags differ clearly (by more than
+// a fifth of the colour cube's side) in at least a tenth of their picture. Stripes alone made
+// Slovakia's flag Russia's.
+TEST(TeamAssets, NoTwoFlagsLookAlike) {
+    const TeamAssetsResult loaded = LoadShippedTeams();
+    ASSERT_NE(loaded.assets, nullptr) << loaded.error;
+    constexpr int kWidth = 48, kHeight = 32;
+    constexpr float kClearly = 0.2f, kShare = 0.1f;
+    std::vector<std::shared_ptr<sk::Texture>> pictures;
+    for (const TeamsScriptable& t : loaded.assets->records)
+        pictures.push_back(t.flagImage.MakeTexture(kWidth, kHeight));
+    for (size_t a = 0; a < pictures.size(); ++a)
+        for (size_t b = a + 1; b < pictures.size(); ++b) {
+            int differ = 0;
+            for (int y = 0; y < kHeight; ++y)
+                for (int x = 0; x < kWidth; ++x) {
+                    const sk::Color p = pictures[a]->GetPixel(x, y),
+                                    q = pictures[b]->GetPixel(x, y);
+                    differ += std::hypot(p.r - q.r, p.g - q.g, p.b - q.b) > kClearly;
+                }
+            EXPECT_GE(differ, kShare * kWidth * kHeight)
+                << loaded.assets->records[a].flagName << " and "
+                << loaded.assets->records[b].flagName;
+        }
 }
 
 TEST(TeamAssets, UnreadableFileIsRefusedWithItsName) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <vector>
 
@@ -42,6 +43,38 @@ TEST(AudioClipTest, SixteenBitClipsTakeHalfTheMemoryOfFloatOnes) {
     ASSERT_EQ(pcm.frames(), 2);
     for (int64_t f = 0; f < 2; ++f)
         for (int ch = 0; ch < 2; ++ch) EXPECT_FLOAT_EQ(pcm.Sample(f, ch), floats.Sample(f, ch));
+}
+
+// Mu-law codes: each decodes to the middle of its step, so the error stays within 1/32 of the
+// sample (plus the bias, for the quietest), silence stays silent, and every code comes back as
+// itself (but negative zero).
+TEST(AudioClipTest, CompandedSamplesStayWithinAThirtySecondOfThemselvesInAQuarterOfTheFloats) {
+    const int16_t cases[] = {0,     1,      -1,    7,     -9,    100,   -100,   1000,  -1000,
+                             12345, -12345, 16384, 30000, 32635, 32767, -32768, -32767};
+    for (int16_t x : cases) {
+        const int back = AudioClip::FromMuLaw(AudioClip::MuLaw(x));
+        EXPECT_LE(std::abs(back - x), (std::abs(x) + 132) / 32) << x;
+        EXPECT_EQ(back < 0, x < 0 && back != 0) << x << ": keeps its sign";
+    }
+    EXPECT_EQ(AudioClip::FromMuLaw(AudioClip::MuLaw(0)), 0);
+    for (int c = 0; c < 256; ++c)
+        if (c != 0x7F)
+            EXPECT_EQ(AudioClip::MuLaw(AudioClip::FromMuLaw(static_cast<uint8_t>(c))), c) << c;
+
+    const std::vector<float> wave = {0.f, 0.25f, -0.5f, 0.75f, -1.f, 0.01f};
+    const AudioClip floats("f", wave, 2);
+    const auto companded = AudioClip("p", AudioClip::ToPcm16(wave), 2, 22050).Companded();
+    EXPECT_EQ(companded->bytes(), wave.size());
+    EXPECT_EQ(companded->bytes() * 4, floats.bytes());
+    EXPECT_EQ(companded->channels(), 2);
+    EXPECT_EQ(companded->frequency(), 22050);
+    EXPECT_EQ(companded->name(), "p");
+    ASSERT_EQ(companded->frames(), 3);
+    for (int64_t f = 0; f < 3; ++f)
+        for (int ch = 0; ch < 2; ++ch)
+            EXPECT_NEAR(companded->Sample(f, ch), floats.Sample(f, ch),
+                        std::abs(floats.Sample(f, ch)) / 32.f + 132.f / 32768.f / 32.f)
+                << f << " " << ch;
 }
 
 TEST(AudioClipTest, LoadsWavFilesAndRefusesMissingOnes) {

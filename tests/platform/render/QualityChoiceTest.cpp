@@ -18,15 +18,16 @@ namespace {
 using Level = sk::RenderQuality::Level;
 using sk::QualityProbe;
 
-// A fake measurement: the median frame the high level took, and the level it gives.
+// A fake measurement: the median frame the menu took at the high level, and the level it gives
+// (the match costs more than the menu at high and medium).
 TEST(QualityProbe, TheMeasuredFrameGivesTheHighestLevelThatHoldsASteadyRate) {
     struct Case {
         double highMs;
         Level level;
     };
     const Case cases[] = {
-        {8., Level::High},    {16.7, Level::High}, {20., Level::High}, {21., Level::Medium},
-        {25., Level::Medium}, {26., Level::Low},   {45., Level::Low},  {400., Level::Low},
+        {8., Level::High},     {14., Level::High}, {15., Level::Medium}, {20., Level::Medium},
+        {20.6, Level::Medium}, {21., Level::Low},  {45., Level::Low},    {400., Level::Low},
     };
     for (const Case& c : cases)
         EXPECT_EQ(QualityProbe::LevelFor(c.highMs), c.level) << c.highMs << " ms";
@@ -57,7 +58,7 @@ TEST(QualityProbe, TimesOnlySceneFramesPastTheWarmUpAndTakesTheirMedian) {
          true,
          Level::Low},
         {"a few stalls among medium frames",
-         {{25., true, warm}, {24., true, timed - 3}, {900., true, 3}},
+         {{18., true, warm}, {17., true, timed - 3}, {900., true, 3}},
          true,
          Level::Medium},
         {"not enough frames yet", {{12., true, warm + timed - 1}}, false, Level::High},

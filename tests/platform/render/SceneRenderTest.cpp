@@ -82,6 +82,27 @@ TEST_F(SceneRenderTest, LitBoxesShowTheirSharedMaterialAndFollowItsChanges) {
     }
 }
 
+// Kept in 16 bits by the driver, a texture draws in its own colours (each channel in its place).
+TEST_F(SceneRenderTest, ATextureKeptInSixteenBitsDrawsInItsOwnColours) {
+    BuildScene();
+    auto picture = std::make_shared<sk::Texture>(4, 4, Color{0.95f, 0.5f, 0.08f, 1.f});
+    picture->rgb565InDriver = true;
+    shared->mainTexture = picture;
+    shared->SetColor("_BaseColor", Color::White());
+    auto image = Frame("scene_sixteen_bit_texture");
+    auto kept = std::make_shared<sk::Texture>(4, 4, Color{0.95f, 0.5f, 0.08f, 1.f});
+    shared->mainTexture = kept;
+    auto full = Frame("");
+    for (float x : {-1.2f, 1.2f}) {
+        const Color c = PixelAt(*image, {x, 1.2f, -0.5f}), f = PixelAt(*full, {x, 1.2f, -0.5f});
+        EXPECT_GT(c.r, 1.5f * c.g) << x;
+        EXPECT_GT(c.g, 3.f * c.b) << x;
+        EXPECT_NEAR(c.r, f.r, 0.04f) << x;
+        EXPECT_NEAR(c.g, f.g, 0.04f) << x;
+        EXPECT_NEAR(c.b, f.b, 0.04f) << x;
+    }
+}
+
 // A texture that repaints lets its pixels go once uploaded and still draws, frame after frame and
 // in a new GL context (painted again there); its GPU copy outlives the eviction age and goes with
 // the texture, while an ordinary texture's ages out.
@@ -383,11 +404,14 @@ namespace {
 
 // A skinned mesh of two boxes, each in its own bone's space, drawn by one
 // renderer: each box and its shadow go where its bone is, in one draw, even
-// with the renderer's own object far out of view (culling goes by the bones).
+// with the renderer's own object far out of view (culling goes by the bones),
+// on ground that takes its shadows from taps and on flat ground that has them
+// laid over (there each bone's footprint must follow it).
 TEST_F(SceneRenderTest, SkinnedPartsAndTheirShadowsFollowTheirBones) {
     BuildScene();
     for (sk::MeshRenderer* r : boxes) r->SetEnabled(false);
-    world.Find("Ground")->GetComponent<sk::MeshRenderer>()->castShadows = false;
+    auto* ground = world.Find("Ground")->GetComponent<sk::MeshRenderer>();
+    ground->castShadows = false;
     sk::GameObject& sun = *world.Find("Sun");
     sun.transform().SetEulerAngles({50.f, 200.f, 0.f});
     const Vector3 sunDir = sun.GetComponent<sk::Light>()->direction();
@@ -412,26 +436,31 @@ TEST_F(SceneRenderTest, SkinnedPartsAndTheirShadowsFollowTheirBones) {
         const char* what;
         Vector3 bone0, bone1, empty;  // where the boxes are, and a place neither is
     };
-    for (const Pose& pose :
-         {Pose{"apart", left, right, middle}, Pose{"swapped", right, left, middle},
-          Pose{"one in the middle", middle, right, left}}) {
-        bones[0]->transform().SetPosition(pose.bone0);
-        bones[1]->transform().SetPosition(pose.bone1);
-        auto frame = Frame("scene_skinned");
-        for (const Vector3& at : {pose.bone0, pose.bone1}) {
-            const Color c = PixelAt(*frame, at - Vector3(0.f, 0.f, 0.4f));
-            EXPECT_GT(c.r, 2.f * c.g) << pose.what;
-            EXPECT_LT(Luma(PixelAt(*frame, shadowOf(at))) / Luma(PixelAt(*frame, open)), 0.75f)
-                << pose.what;
+    for (const bool flat : {false, true}) {
+        ground->flatGround = flat;
+        const char* on = flat ? ", laid over" : ", tapped";
+        for (const Pose& pose :
+             {Pose{"apart", left, right, middle}, Pose{"swapped", right, left, middle},
+              Pose{"one in the middle", middle, right, left}}) {
+            bones[0]->transform().SetPosition(pose.bone0);
+            bones[1]->transform().SetPosition(pose.bone1);
+            auto frame = Frame(flat ? "scene_skinned_laid_over" : "scene_skinned");
+            for (const Vector3& at : {pose.bone0, pose.bone1}) {
+                const Color c = PixelAt(*frame, at - Vector3(0.f, 0.f, 0.4f));
+                EXPECT_GT(c.r, 2.f * c.g) << pose.what << on;
+                EXPECT_LT(Luma(PixelAt(*frame, shadowOf(at))) / Luma(PixelAt(*frame, open)), 0.75f)
+                    << pose.what << on;
+            }
+            const Color empty = PixelAt(*frame, pose.empty - Vector3(0.f, 0.f, 0.4f));
+            EXPECT_LT(empty.r, 2.f * empty.g) << pose.what << on << ": no box there";
+            EXPECT_NEAR(Luma(PixelAt(*frame, shadowOf(pose.empty))) / Luma(PixelAt(*frame, open)),
+                        1.f, 0.05f)
+                << pose.what << on;
         }
-        const Color empty = PixelAt(*frame, pose.empty - Vector3(0.f, 0.f, 0.4f));
-        EXPECT_LT(empty.r, 2.f * empty.g) << pose.what << ": no box there";
-        EXPECT_NEAR(Luma(PixelAt(*frame, shadowOf(pose.empty))) / Luma(PixelAt(*frame, open)), 1.f,
-                    0.05f)
-            << pose.what;
+        // The view and the shadow map, one call each.
+        EXPECT_EQ(renderer_->sceneStats().drawCalls, flat ? 4 : 3)
+            << "ground, box and its shadow, and the shadows laid over";
     }
-    // The view and the shadow map, one call each.
-    EXPECT_EQ(renderer_->sceneStats().drawCalls, 3) << "ground, box and its shadow";
 }
 
 }  // namespace

@@ -58,6 +58,28 @@ TEST(FlagPattern, EveryKindPutsItsColoursWhereFlagsHaveThem) {
         {R"({"kind":"triangle","colors":["#00f","#fff","#f00"]})", 0.1f, 0.5f, kBlue},
         {R"({"kind":"triangle","colors":["#00f","#fff","#f00"]})", 0.8f, 0.2f, kWhite},
         {R"({"kind":"triangle","colors":["#00f","#fff","#f00"]})", 0.8f, 0.8f, kRed},
+        // Emblems over the pattern (1.5 wide): the crescent's ring and the star's centre, not
+        // the crescent's hollow; a cross in each quarter; the shield's field, cross and hills.
+        {R"({"kind":"hstripes","colors":["#f00"],"emblem":{"kind":"crescent","colors":["#fff"]}})",
+         0.5f / 1.5f, 0.27f, kWhite},
+        {R"({"kind":"hstripes","colors":["#f00"],"emblem":{"kind":"crescent","colors":["#fff"]}})",
+         0.625f / 1.5f, 0.5f, kRed},
+        {R"({"kind":"hstripes","colors":["#f00"],"emblem":{"kind":"crescent","colors":["#fff"]}})",
+         0.955f / 1.5f, 0.5f, kWhite},
+        {R"({"kind":"cross","colors":["#fff","#f00"],"size":0.12,"emblem":{"kind":"crosses","colors":["#f00"]}})",
+         0.23f, 0.21f, kRed},
+        {R"({"kind":"cross","colors":["#fff","#f00"],"size":0.12,"emblem":{"kind":"crosses","colors":["#f00"]}})",
+         0.77f, 0.79f, kRed},
+        {R"({"kind":"cross","colors":["#fff","#f00"],"size":0.12,"emblem":{"kind":"crosses","colors":["#f00"]}})",
+         0.1f, 0.1f, kWhite},
+        {R"({"kind":"hstripes","colors":["#fff","#00f","#f00"],"emblem":{"kind":"shield","colors":["#f00","#fff","#00f"]}})",
+         0.62f / 1.5f, 0.4f, kRed},
+        {R"({"kind":"hstripes","colors":["#fff","#00f","#f00"],"emblem":{"kind":"shield","colors":["#f00","#fff","#00f"]}})",
+         0.52f / 1.5f, 0.45f, kWhite},
+        {R"({"kind":"hstripes","colors":["#fff","#00f","#f00"],"emblem":{"kind":"shield","colors":["#f00","#fff","#00f"]}})",
+         0.52f / 1.5f, 0.72f, kBlue},
+        {R"({"kind":"hstripes","colors":["#fff","#00f","#f00"],"emblem":{"kind":"shield","colors":["#f00","#fff","#00f"]}})",
+         1.2f / 1.5f, 0.1f, kWhite},
     };
     for (const FlagCase& c : cases) {
         const auto p = sk::FlagPattern::Parse(nlohmann::json::parse(c.json));
@@ -74,19 +96,23 @@ TEST(FlagPattern, EveryKindPutsItsColoursWhereFlagsHaveThem) {
 }
 
 TEST(FlagPattern, RefusesDescriptionsItCannotDraw) {
-    for (const char* bad : {
-             R"({"colors":["#fff"]})",
-             R"({"kind":"stars","colors":["#fff"]})",
-             R"({"kind":"hstripes"})",
-             R"({"kind":"hstripes","colors":[]})",
-             R"({"kind":"hstripes","colors":["white"]})",
-             R"({"kind":"hstripes","colors":["#ff00"]})",
-             R"({"kind":"disc","colors":["#fff"]})",
-             R"({"kind":"cross","colors":["#fff","#000","#f00","#00f"]})",
-             R"({"kind":"hstripes","colors":["#fff"],"weights":[0]})",
-             R"({"kind":"disc","colors":["#fff","#f00"],"size":-1})",
-             R"("hstripes")",
-         })
+    for (
+        const char* bad : {
+            R"({"colors":["#fff"]})",
+            R"({"kind":"stars","colors":["#fff"]})",
+            R"({"kind":"hstripes"})",
+            R"({"kind":"hstripes","colors":[]})",
+            R"({"kind":"hstripes","colors":["white"]})",
+            R"({"kind":"hstripes","colors":["#ff00"]})",
+            R"({"kind":"disc","colors":["#fff"]})",
+            R"({"kind":"cross","colors":["#fff","#000","#f00","#00f"]})",
+            R"({"kind":"hstripes","colors":["#fff"],"emblem":{"kind":"dragon","colors":["#f00"]}})",
+            R"({"kind":"hstripes","colors":["#fff"],"emblem":{"kind":"shield","colors":["#f00"]}})",
+            R"({"kind":"hstripes","colors":["#fff"],"emblem":"crescent"})",
+            R"({"kind":"hstripes","colors":["#fff"],"weights":[0]})",
+            R"({"kind":"disc","colors":["#fff","#f00"],"size":-1})",
+            R"("hstripes")",
+        })
         EXPECT_FALSE(sk::FlagPattern::Parse(nlohmann::json::parse(bad))) << bad;
 }
 
