@@ -37,6 +37,11 @@ class Material {
     // Pixels whose alpha is below this are discarded (cut-out leaves, net holes); 0 keeps all.
     // Cut-out and transparent surfaces cast no shadow (a net would shade like a sheet).
     float alphaCutoff = 0.f;
+    // Above 0: the surface is a mesh of threads along the whole numbers of its uv (scaled by
+    // mainTextureScale), each this fraction of a cell wide but never under a pixel; between
+    // them alpha is 0 (with alphaCutoff, holes). A net drawn so stays sharp at every distance
+    // and reads no texture: the software renderer's texture reads are most of a cut-out's cost.
+    float threadWidth = 0.f;
     // 0 matte (no highlight, the cheapest) .. 1 glossy highlight from the sun.
     float smoothness = 0.f;
 

@@ -37,8 +37,9 @@ enum Feature : int {
     kSpecular = 32,
     kSkinned = 64,
     kOneShadowTap = 128,  // with kShadows: one tap of the map instead of four
+    kThreads = 256,       // alpha from a grid of threads (Material::threadWidth)
 };
-constexpr int kFeatureCombinations = 256;
+constexpr int kFeatureCombinations = 512;
 
 Vector3 Rgb(const Color& c) {
     return {c.r, c.g, c.b};
@@ -185,10 +186,17 @@ ShaderProgram& SceneRenderer::Program(int features) {
         if (features & kSpecular) defines += "#define SPECULAR\n";
         if (features & kSkinned) defines += SkinnedDefines();
         if (features & kOneShadowTap) defines += "#define SHADOW_ONE_TAP\n";
+        if (features & kThreads) defines += "#define THREADS\n";
         p = std::make_unique<ShaderProgram>("surface", shaders::kLitVertex, shaders::kLitFragment,
                                             defines);
     }
     return *p;
+}
+
+Vector3 SceneRenderer::FlatGroundLight(const Matrix4& model, const SunParams& sun) {
+    const Vector3 n = glm::normalize(glm::transpose(glm::inverse(glm::mat3(model))) * kUp);
+    const float ndl = std::max(glm::dot(n, -sun.direction), 0.f);
+    return glm::mix(sun.ambientGround, sun.ambientSky, n.y * 0.5f + 0.5f) + sun.color * ndl;
 }
 
 SceneRenderer::SunParams SceneRenderer::Sun(const Light* light) const {
@@ -244,6 +252,7 @@ void SceneRenderer::Collect(const RenderSystem& system, const Camera& camera,
             continue;
         Vector3 center;
         float radius;
+        Bounds reach;
         uint32_t firstBone = 0, boneCount = 0;
         if (skinned) {
             firstBone = static_cast<uint32_t>(bones_.size());
@@ -262,6 +271,7 @@ void SceneRenderer::Collect(const RenderSystem& system, const Camera& camera,
             }
             center = 0.5f * (lo + hi);
             radius = 0.5f * glm::length(hi - lo);
+            reach = {lo, hi};
             model = Matrix4(1.f);
         } else {
             const Bounds& b = mesh.bounds();
@@ -293,24 +303,27 @@ void SceneRenderer::Collect(const RenderSystem& system, const Camera& camera,
             const Material* m = r->MaterialFor(i);
             if (!m) m = fallback_.get();
             const bool receives = !m->unlit && r->receiveShadows && !r->flatGround;
+            const bool folded = r->flatGround && !m->unlit && m->smoothness <= 0.f;
             DrawItem item{shown,
                           shown->subMeshes()[i],
                           m,
                           model,
                           center,
                           radius,
-                          mesh.bounds(),
+                          skinned ? reach : mesh.bounds(),
                           glm::dot(d, d),
                           glm::length(d) + radius,
                           firstBone,
                           boneCount,
-                          (m->unlit ? kUnlit : 0) | (m->mainTexture ? kTextured : 0) |
+                          (m->unlit || folded ? kUnlit : 0) | (m->mainTexture ? kTextured : 0) |
                               (m->alphaCutoff > 0.f ? kCutout : 0) |
+                              (m->threadWidth > 0.f ? kThreads : 0) |
                               (!m->unlit && m->smoothness > 0.f ? kSpecular : 0) |
                               (receives ? kShadows : 0) | (skinned ? kSkinned : 0),
                           r->castShadows && !m->transparent && m->alphaCutoff <= 0.f,
                           r->closedMesh,
                           r->flatGround,
+                          folded,
                           ScreenBox(cover, viewProj, center, radius)};
             if (item.castShadows) {
                 // Shadow silhouettes are soft and small: the coarse mesh casts.
@@ -332,8 +345,12 @@ void SceneRenderer::Collect(const RenderSystem& system, const Camera& camera,
     }
     // Opaque: nearest first, so hidden pixels fail the depth test before they
     // are shaded (what a software renderer spends most on; a change of shader
-    // costs it far less); materials of equal distance stay together.
+    // costs it far less); materials of equal distance stay together. Flat ground
+    // goes last: all that stands on it is nearer wherever both are seen (the
+    // boards hide a band of it across the whole view), and its own centre, in
+    // the middle of a pitch, says nothing of how near its pixels are.
     std::sort(opaque_.begin(), opaque_.end(), [](const DrawItem& a, const DrawItem& b) {
+        if (a.flatGround != b.flatGround) return b.flatGround;
         if (a.distance != b.distance) return a.distance < b.distance;
         if (a.program != b.program) return a.program < b.program;
         return a.material->id() < b.material->id();
@@ -381,11 +398,10 @@ Matrix4 SceneRenderer::FitShadow(const Camera& camera, const SunParams& sun) con
 
 ShadowRect SceneRenderer::ItemTexels(const DrawItem& item, const Matrix4& lightViewProj) const {
     CasterExtent extent;
-    if (item.boneCount)
-        extent.Add({item.center - item.radius, item.center + item.radius}, item.model,
-                   lightViewProj);
-    else
-        extent.Add(item.mesh->bounds(), item.model, lightViewProj);
+    // A skinned mesh by the box its bones reach, not the cube around its
+    // sphere: a standing figure's cube is several times its outline in the
+    // map, whose part the casters cover is cleared and drawn each frame.
+    extent.Add(item.box, item.model, lightViewProj);
     return extent.Texels(shadowMapSize_);
 }
 
@@ -523,10 +539,10 @@ void SceneRenderer::DrawGroundShadows(const Matrix4& viewProj, const Matrix4& li
         program = std::make_unique<ShaderProgram>("ground shadow", shaders::kGroundShadowVertex,
                                                   shaders::kGroundShadowFragment,
                                                   oneTap ? "#define SHADOW_ONE_TAP\n" : "");
-    // The ground's light as the lit shader works it out for a face turned up:
-    // the sky's ambient, and the sun by n.l; a shadow takes the sun's share.
+    // The ground's light, as lit ground of either kind takes it for a face turned
+    // up: the sky's ambient and the sun by n.l; a shadow takes the sun's share.
     const float ndl = std::max(-sun.direction.y, 0.f);
-    const Vector3 lit = sun.ambientSky + sun.color * ndl;
+    const Vector3 lit = FlatGroundLight(Matrix4(1.f), sun);
     Vector3 tone(1.f);
     for (int c = 0; c < 3; ++c)
         if (lit[c] > 0.f) tone[c] = sun.ambientSky[c] / lit[c];
@@ -606,6 +622,7 @@ void SceneRenderer::DrawMeshes(const std::vector<DrawItem>& items, const Matrix4
                                const Matrix4& shadowMatrix, const Vector4& shadowBounds) {
     int current = -1;
     const Material* bound = nullptr;
+    bool tinted = false;  // uBaseColor holds a folded light, not the bound material's colour
     ShaderProgram* p = nullptr;
     for (const DrawItem& item : items) {
         int program = item.program;
@@ -640,6 +657,7 @@ void SceneRenderer::DrawMeshes(const std::vector<DrawItem>& items, const Matrix4
             p->Set("uAlphaCutoff", m->alphaCutoff);
             p->Set("uSmoothness", m->smoothness);
             p->Set("uTexTransform", Vector4(m->mainTextureScale, m->mainTextureOffset));
+            p->Set("uThreadWidth", m->threadWidth);
             glActiveTexture(GL_TEXTURE0);
             glBindTexture(GL_TEXTURE_2D,
                           m->mainTexture ? cache_.Get(*m->mainTexture) : cache_.White());
@@ -647,6 +665,16 @@ void SceneRenderer::DrawMeshes(const std::vector<DrawItem>& items, const Matrix4
                 glDisable(GL_CULL_FACE);
             else
                 glEnable(GL_CULL_FACE);
+            tinted = false;
+        }
+        if (item.lightFolded) {
+            const Vector3 light = FlatGroundLight(item.model, sun);
+            const Color& c = m->color();
+            p->Set("uBaseColor", Color{c.r * light.r, c.g * light.g, c.b * light.b, c.a});
+            tinted = true;
+        } else if (tinted) {
+            p->Set("uBaseColor", m->color());
+            tinted = false;
         }
         const GpuCache::GpuMesh& gpu = cache_.Get(*item.mesh);
         glBindVertexArray(gpu.vao);

@@ -8,6 +8,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/core/Bounds.hpp"
 #include "platform/core/Math.hpp"
 #include "platform/render/BillboardBlocks.hpp"
 #include "platform/render/Mesh.hpp"
@@ -68,14 +69,19 @@ class SceneRenderer {
         Matrix4 model;   // identity for a skinned mesh: its bones place it
         Vector3 center;  // world bounding sphere
         float radius;
-        Bounds box;                     // a rigid mesh's bounds, placed by model
+        // Placed by model: a rigid mesh's bounds; a skinned one's (its model the
+        // identity), the world box its bones' parts reach.
+        Bounds box;
         float distance;                 // squared, from the camera
         float farthest;                 // from the camera to the far side of the sphere, m
         uint32_t firstBone, boneCount;  // in bones_; no bones for a rigid mesh
         int program;                    // shader feature bits of the material and the renderer
         bool castShadows;
-        bool closed;              // the renderer's closedMesh
-        bool flatGround;          // the renderer's: its shadows are laid over it
+        bool closed;      // the renderer's closedMesh
+        bool flatGround;  // the renderer's: its shadows are laid over it
+        // Flat ground of a matte lit material: its light, the same all over, is worked out
+        // once and folded into its colour, and it takes the unlit variant.
+        bool lightFolded;
         PanelCover::Area screen;  // the pixels it may cover (everywhere without a cover)
     };
     struct SunParams {
@@ -107,6 +113,10 @@ class SceneRenderer {
         PanelCover::Area screen;  // as DrawItem::screen
     };
 
+    // The light on flat ground placed by `model` (facing up before it), as the lit shader
+    // works it out for a face turned toward its normal: ambient by the normal's height and the
+    // sun by n.l, unshadowed.
+    static Vector3 FlatGroundLight(const Matrix4& model, const SunParams& sun);
     void EnsureResources();
     // (Re)makes the shadow map at `size` texels a side when it has another size.
     void EnsureShadowMap(int size);
@@ -164,7 +174,7 @@ class SceneRenderer {
     std::vector<ShadowRect> casterRects_;  // this frame's, one a caster in reach
     float groundHeight_ = 0.f;             // of the highest flat ground in view
     bool groundInView_ = false;
-    std::array<std::unique_ptr<ShaderProgram>, 256> programs_;  // by feature bits
+    std::array<std::unique_ptr<ShaderProgram>, 512> programs_;  // by feature bits
     std::unique_ptr<ShaderProgram> depth_, skinnedDepth_;
     std::array<std::unique_ptr<ShaderProgram>, 2> groundShadow_;  // four taps, one tap
     std::unique_ptr<ShaderProgram> billboard_, cutoutBillboard_, particle_;

@@ -35,7 +35,8 @@ namespace sk::shaders {
 // the sun's map four times, once with SHADOW_ONE_TAP), FOG (distance fog), TEXTURED (samples
 // the main texture), CUTOUT (discards pixels below the alpha cutoff), SPECULAR (a per-pixel
 // highlight), SKINNED (each vertex placed by its bone's matrix instead of the model's: a
-// figure's rigid parts in one draw). Diffuse and ambient light are worked out per vertex, for
+// figure's rigid parts in one draw), THREADS (alpha from a grid of threads over the uv, no
+// texture read: nets). Diffuse and ambient light are worked out per vertex, for
 // both sides of the face: the software renderer's cost is mostly per pixel, and large flat
 // surfaces (the pitch, the stands) look the same either way. So is the fog: faint (a few per
 // cent over a stadium) and nearly linear in distance, it interpolates true across triangles of
@@ -62,7 +63,7 @@ uniform float uFogDensity;
 out vec4 vColor;
 out vec2 vLight;  // n.l of the front and of the back face
 out float vUp;    // the front face's normal y, for the sky and ground ambient
-#ifdef TEXTURED
+#if defined(TEXTURED) || defined(THREADS)
 out vec2 vUv;
 #endif
 #ifdef SHADOWS
@@ -88,7 +89,7 @@ void main() {
     vLight = vec2(max(ndl, 0.0), max(-ndl, 0.0));
     vUp = n.y;
     vColor = aColor;
-#ifdef TEXTURED
+#if defined(TEXTURED) || defined(THREADS)
     vUv = aUv * uTexTransform.xy + uTexTransform.zw;
 #endif
 #ifdef SHADOWS
@@ -109,7 +110,7 @@ inline constexpr const char* kLitFragment = R"(#version 330 core
 in vec4 vColor;
 in vec2 vLight;
 in float vUp;
-#ifdef TEXTURED
+#if defined(TEXTURED) || defined(THREADS)
 in vec2 vUv;
 #endif
 #ifdef SHADOWS
@@ -128,6 +129,7 @@ uniform vec4 uBaseColor;
 uniform vec3 uEmission;
 uniform float uAlphaCutoff;
 uniform float uSmoothness;
+uniform float uThreadWidth;  // THREADS: of a cell
 uniform vec3 uLightDir;
 uniform vec3 uLightColor;
 uniform vec3 uAmbientSky;
@@ -143,6 +145,15 @@ void main() {
     vec4 base = uBaseColor * vColor;
 #ifdef TEXTURED
     base *= texture(uMainTex, vUv);
+#endif
+#ifdef THREADS
+    // How far this pixel is from the nearest thread along each axis, in cells (0 on its
+    // middle), against half a thread there. A thread is never thinner than the pixel, so a
+    // far net stays a net, nor wider than a third of its cell, so a net seen edge-on (cells
+    // narrower than a pixel) keeps holes instead of closing up into a sheet.
+    vec2 fromThread = abs(fract(vUv + 0.5) - 0.5);
+    vec2 halfThread = 0.5 * clamp(fwidth(vUv), vec2(uThreadWidth), vec2(0.34));
+    if (all(greaterThan(fromThread, halfThread))) base.a = 0.0;
 #endif
 #ifdef CUTOUT
     // Only here: a shader that may discard loses the early depth test.

@@ -14,7 +14,6 @@
 #include "platform/render/Mesh.hpp"
 #include "platform/render/MeshBuilder.hpp"
 #include "platform/render/MeshRenderer.hpp"
-#include "platform/render/Texture.hpp"
 #include "scenes/match/MatchLayers.hpp"
 #include "scenes/match/NetMesh.hpp"
 
@@ -106,28 +105,18 @@ std::shared_ptr<sk::Mesh> FrameMesh() {
     return b.Build();
 }
 
-// No anisotropic filtering: the software renderer filters anisotropically on a
-// slow path it takes for every pixel of such a texture, and the roof and side
-// nets seen at a grazing angle from the wide shots made single frames take
-// tens of seconds (the back net alone cost ~3 ms of the kick view's frame).
-// Instead the mipmaps stop at the 8x8 level, whose threads are still one
-// texel of eight: past it the levels average to one flat tone, and the roof
-// and side nets seen edge-on read as grey sheets.
+// The threads are worked out per pixel from the cloth's uv (one cell per
+// NetMesh::kMeshCell) rather than read from a texture: the software renderer's
+// texture reads were most of what the net's pixels cost (it filled the kick
+// view's goal mouth), and anisotropic filtering of a net texture seen at a
+// grazing angle once made single frames take tens of seconds. A thread is
+// never thinner than a pixel, so a far net, or one seen edge-on, closes up
+// into a fine sheet instead of vanishing.
 std::shared_ptr<sk::Material> NetMaterial() {
-    constexpr int kSize = 32, kThread = 4, kNetMipLevels = 2;
-    // The holes are white too, only transparent: the smaller mip levels
-    // average them in, and black holes would turn a far net grey.
-    auto tex = std::make_shared<sk::Texture>(kSize, kSize, sk::Color{1.f, 1.f, 1.f, 0.f});
-    tex->name = "net";
-    tex->anisotropic = false;
-    tex->maxMipLevel = kNetMipLevels;
-    for (int y = 0; y < kSize; ++y)
-        for (int x = 0; x < kSize; ++x)
-            if (x < kThread || y < kThread) tex->SetPixel(x, y, sk::Color::White());
     auto m = std::make_shared<sk::Material>("Net", sk::Color{0.95f, 0.95f, 0.95f, 1.f});
-    m->mainTexture = tex;
+    m->threadWidth = 0.15f;  // of a cell: 18 mm threads
     m->doubleSided = true;
-    m->alphaCutoff = 0.2f;  // low, so the threads still show far away once mipmapped thin
+    m->alphaCutoff = 0.5f;
     return m;
 }
 

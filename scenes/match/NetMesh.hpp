@@ -14,7 +14,7 @@ class Mesh;
 // the mesh of the MeshRenderer beside it, once a frame after physics moved them.
 class NetMesh : public sk::Behaviour {
   public:
-    static constexpr float kMeshCell = 0.12f;  // m, one repeat of the net texture
+    static constexpr float kMeshCell = 0.12f;  // m, one cell of the net's threads
 
     void Start() override;
     void LateUpdate() override;

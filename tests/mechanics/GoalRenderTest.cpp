@@ -101,10 +101,13 @@ TEST_F(GoalRender, FrameNetAndBall) {
     EXPECT_GT(CountWhere(*close, Whitish), 4000);  // the leather
 }
 
-// No net patch filters anisotropically: the software renderer takes a slow
-// path for every pixel of such a texture, and the roof and side patches seen
-// at a grazing angle from the wide shots made single frames last tens of
-// seconds. Mipmaps stay, down to the level where a thread is still one texel.
+// No net patch filters a texture anisotropically: the software renderer takes
+// a slow path for every pixel of such a texture, and the roof and side patches
+// seen at a grazing angle from the wide shots made single frames last tens of
+// seconds. The threads are worked out per pixel instead, reading no texture at
+// all; a texture, should one come back, keeps its mipmaps down to the level
+// where a thread is still one texel (beyond it the grid averages to flat grey
+// and the edge-on roof and sides stop reading as nets).
 TEST_F(GoalRender, NoNetPatchFiltersAnisotropically) {
     for (const char* patch :
          {"Nets/BackCloth", "Nets/RoofCloth", "Nets/LeftCloth", "Nets/RightCloth"}) {
@@ -112,12 +115,12 @@ TEST_F(GoalRender, NoNetPatchFiltersAnisotropically) {
         ASSERT_NE(o, nullptr) << patch;
         const sk::Material* m = o->GetComponent<sk::MeshRenderer>()->MaterialFor(0);
         ASSERT_NE(m, nullptr) << patch;
-        ASSERT_NE(m->mainTexture, nullptr) << patch;
-        EXPECT_FALSE(m->mainTexture->anisotropic) << patch;
-        EXPECT_TRUE(m->mainTexture->mipmaps) << patch;
-        // Beyond the level where a thread is one texel the grid averages to
-        // flat grey and the edge-on roof and sides stop reading as nets.
+        EXPECT_GT(m->threadWidth, 0.f) << patch << ": its threads drawn per pixel";
+        EXPECT_GT(m->alphaCutoff, 0.f) << patch << ": holes between the threads";
+        if (!m->mainTexture) continue;
         const sk::Texture& t = *m->mainTexture;
+        EXPECT_FALSE(t.anisotropic) << patch;
+        EXPECT_TRUE(t.mipmaps) << patch;
         EXPECT_GE(t.width(), 8 << std::min(t.maxMipLevel, 20)) << patch;
     }
 }

@@ -470,6 +470,59 @@ namespace {
 // The coarser copies of a mesh take over by distance as seen through the
 // lens (a narrower lens brings things nearer), scaled by the quality's
 // lodDistanceScale; copies that do not match the mesh are passed over.
+// A threaded surface (a net) shows sharp threads and clear holes near, and far away or seen
+// edge-on, where its cells shrink under a pixel, neither vanishes nor closes up into a sheet.
+TEST_F(SceneRenderTest, ThreadedSurfacesShowSharpThreadsNearAndStayNetsFarAndEdgeOn) {
+    auto& camObj = world.Create("Camera");
+    camera = &camObj.AddComponent<sk::Camera>();
+    camera->backgroundColor = kSky;
+    auto& net = world.Create("Net");
+    auto material = std::make_shared<sk::Material>("net", Color::White());
+    material->unlit = true;
+    material->doubleSided = true;
+    material->alphaCutoff = 0.5f;
+    material->threadWidth = 0.15f;
+    constexpr float kSize = 2.f, kCells = 10.f;  // m, cells a side: 0.2 m cells
+    material->mainTextureScale = {kCells, kCells};
+    net.AddComponent<sk::MeshRenderer>(sk::Mesh::Quad(kSize, kSize), material);
+    const auto isThread = [](const Color& c) { return Luma(c) > 0.8f; };
+    struct Case {
+        const char* name;
+        float distance, yaw;  // m from the camera; degrees turned away from it
+        float fewest, most;   // of the pixels over the net that show a thread
+    };
+    // Near, threads of 0.15 of a cell cover 1 - 0.85^2 of the net.
+    for (const Case& c : {Case{"scene_net_near", 2.f, 0.f, 0.22f, 0.34f},
+                          Case{"scene_net_far", 40.f, 0.f, 0.25f, 0.85f},
+                          Case{"scene_net_edge_on", 3.f, 87.f, 0.25f, 0.85f}}) {
+        net.transform().SetEulerAngles({0.f, c.yaw, 0.f});
+        camObj.transform().SetPosition({0.f, 0.f, -c.distance});
+        camObj.transform().LookAt(Vector3(0.f));
+        auto image = Frame(c.name);
+        // The pixels well inside the net's outline on screen.
+        const float h = kSize * 0.4f;
+        const Vector3 lo =
+            camera->WorldToScreenPoint(net.transform().TransformPoint({-h, -h, 0.f}));
+        const Vector3 hi = camera->WorldToScreenPoint(net.transform().TransformPoint({h, h, 0.f}));
+        int threads = 0, all = 0;
+        for (int y = static_cast<int>(std::min(lo.y, hi.y)); y < std::max(lo.y, hi.y); ++y)
+            for (int x = static_cast<int>(std::min(lo.x, hi.x)); x < std::max(lo.x, hi.x); ++x) {
+                ++all;
+                threads += isThread(image->GetPixel(x, y));
+            }
+        ASSERT_GT(all, 20) << c.name;
+        const float share = static_cast<float>(threads) / static_cast<float>(all);
+        EXPECT_GE(share, c.fewest) << c.name;
+        EXPECT_LE(share, c.most) << c.name;
+        if (c.distance < 3.f) {
+            // Sharp: a cell's middle shows what is behind, a thread's crossing the net's own
+            // colour (a cell is 0.2 m, its corners on the threads).
+            EXPECT_FALSE(isThread(PixelAt(*image, {0.1f, 0.1f, 0.f}))) << c.name;
+            EXPECT_TRUE(isThread(PixelAt(*image, {0.2f, 0.2f, 0.f}))) << c.name;
+        }
+    }
+}
+
 TEST_F(SceneRenderTest, CoarserMeshesTakeOverByDistanceThroughTheLens) {
     auto& camObj = world.Create("Camera");
     camera = &camObj.AddComponent<sk::Camera>();
