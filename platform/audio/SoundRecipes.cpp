@@ -31,13 +31,13 @@ AudioClipPtr Finish(const char* name, Stereo s, float peak) {
     return Synth::ToClip(name, s);
 }
 
-// A crowd's sound is noise through and through: kept companded, half the memory of 16 bits
-// (a match holds a minute of it).
+// A crowd's sound is noise through and through, nothing of it above 10 kHz: kept compact, a
+// quarter of the memory of 16 bits (a match holds a minute and a half of it).
 AudioClipPtr FinishCrowd(const char* name, Stereo s, float peak) {
     Synth::FadeOut(s.left, 0.03f);
     Synth::FadeOut(s.right, 0.03f);
     Synth::Normalize(s, peak);
-    return Synth::ToCompandedClip(name, s);
+    return Synth::ToCompactClip(name, s);
 }
 
 float MidiHz(int note) {
@@ -331,7 +331,7 @@ AudioClipPtr SoundRecipes::CrowdAmbience(uint64_t seed) {
     Synth::MakeLoop(s.left, kFade);
     Synth::MakeLoop(s.right, kFade);
     Synth::Normalize(s, 0.35f);
-    return Synth::ToCompandedClip("crowd ambience", s);
+    return Synth::ToCompactClip("crowd ambience", s);
 }
 
 AudioClipPtr SoundRecipes::Applause(uint64_t seed) {

@@ -1,7 +1,9 @@
 #include "platform/audio/Synth.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstddef>
 #include <numbers>
 
 namespace sk {
@@ -329,8 +331,46 @@ AudioClipPtr Synth::ToClip(std::string name, const Stereo& stereo) {
     return std::make_shared<const AudioClip>(std::move(name), Interleaved(stereo), 2, kRate);
 }
 
-AudioClipPtr Synth::ToCompandedClip(std::string name, const Stereo& stereo) {
-    return AudioClip::Companded(std::move(name), Interleaved(stereo), 2, kRate);
+AudioClipPtr Synth::ToCompactClip(std::string name, const Stereo& stereo) {
+    // A windowed-sinc low-pass (Blackman, 33 taps) read at every other sample: flat to 9 kHz,
+    // over 60 dB down past the new rate's 11 kHz, so nothing folds back into the band.
+    constexpr int kHalf = 16;
+    static const auto taps = [] {
+        std::array<float, 2 * kHalf + 1> h{};
+        constexpr double kCutoff = 0.23;  // cycles a sample at the full rate: 10.1 kHz
+        double sum = 0.0;
+        for (int k = -kHalf; k <= kHalf; ++k) {
+            const double x = 2.0 * kCutoff * k;
+            const double sinc =
+                k == 0 ? 1.0 : std::sin(std::numbers::pi * x) / (std::numbers::pi * x);
+            const double w = 0.42 + 0.5 * std::cos(std::numbers::pi * k / kHalf) +
+                             0.08 * std::cos(2.0 * std::numbers::pi * k / kHalf);
+            h[static_cast<size_t>(k + kHalf)] = static_cast<float>(sinc * w);
+            sum += sinc * w;
+        }
+        for (float& t : h) t = static_cast<float>(t / sum);
+        return h;
+    }();
+    const size_t n = std::max(stereo.left.size(), stereo.right.size());
+    const size_t frames = (n + 1) / 2;
+    std::vector<int16_t> interleaved(2 * frames, 0);
+    const Signal* sides[2] = {&stereo.left, &stereo.right};
+    for (int c = 0; c < 2; ++c) {
+        const Signal& x = *sides[c];
+        for (size_t m = 0; m < frames; ++m) {
+            float y = 0.f;
+            // Read round the ends: a loop's end runs on into its start, and a one-off's ends
+            // are silent anyway.
+            for (int k = -kHalf; k <= kHalf && !x.empty(); ++k) {
+                const auto at = (static_cast<std::ptrdiff_t>(2 * m) + k) %
+                                    static_cast<std::ptrdiff_t>(x.size()) +
+                                static_cast<std::ptrdiff_t>(x.size());
+                y += taps[static_cast<size_t>(k + kHalf)] * x[static_cast<size_t>(at) % x.size()];
+            }
+            interleaved[2 * m + static_cast<size_t>(c)] = AudioClip::Pcm16(y);
+        }
+    }
+    return AudioClip::Companded(std::move(name), interleaved, 2, kRate / 2);
 }
 
 }  // namespace sk

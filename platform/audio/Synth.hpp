@@ -168,8 +168,10 @@ class Synth {
 
     static AudioClipPtr ToClip(std::string name, const Signal& mono);
     static AudioClipPtr ToClip(std::string name, const Stereo& stereo);
-    // As 8-bit mu-law (AudioClip::Companded): for crowds and voices, a quarter of the floats.
-    static AudioClipPtr ToCompandedClip(std::string name, const Stereo& stereo);
+    // Compact: low-passed at 10 kHz, kept at half the rate and as 8-bit mu-law
+    // (AudioClip::Companded), an eighth of the floats' memory. For sounds with nothing to hear
+    // above that and noise enough to cover the coding's error: crowds, a loudspeaker's voice.
+    static AudioClipPtr ToCompactClip(std::string name, const Stereo& stereo);
 
   private:
     uint64_t state_;

@@ -192,6 +192,12 @@ ShaderProgram& SceneRenderer::Program(int features) {
     return *p;
 }
 
+Vector3 SceneRenderer::FlatGroundLight(const Matrix4& model, const SunParams& sun) {
+    const Vector3 n = glm::normalize(glm::transpose(glm::inverse(glm::mat3(model))) * kUp);
+    const float ndl = std::max(glm::dot(n, -sun.direction), 0.f);
+    return glm::mix(sun.ambientGround, sun.ambientSky, n.y * 0.5f + 0.5f) + sun.color * ndl;
+}
+
 SceneRenderer::SunParams SceneRenderer::Sun(const Light* light) const {
     if (!light) {
         // A default sun from behind the left shoulder, for scenes without a light.
@@ -296,6 +302,7 @@ void SceneRenderer::Collect(const RenderSystem& system, const Camera& camera,
             const Material* m = r->MaterialFor(i);
             if (!m) m = fallback_.get();
             const bool receives = !m->unlit && r->receiveShadows && !r->flatGround;
+            const bool folded = r->flatGround && !m->unlit && m->smoothness <= 0.f;
             DrawItem item{shown,
                           shown->subMeshes()[i],
                           m,
@@ -307,14 +314,15 @@ void SceneRenderer::Collect(const RenderSystem& system, const Camera& camera,
                           glm::length(d) + radius,
                           firstBone,
                           boneCount,
-                          (m->unlit ? kUnlit : 0) | (m->mainTexture ? kTextured : 0) |
+                          (m->unlit || folded ? kUnlit : 0) | (m->mainTexture ? kTextured : 0) |
                               (m->alphaCutoff > 0.f ? kCutout : 0) |
                               (m->threadWidth > 0.f ? kThreads : 0) |
                               (!m->unlit && m->smoothness > 0.f ? kSpecular : 0) |
                               (receives ? kShadows : 0) | (skinned ? kSkinned : 0),
                           r->castShadows && !m->transparent && m->alphaCutoff <= 0.f,
                           r->closedMesh,
-                          r->flatGround};
+                          r->flatGround,
+                          folded};
             if (item.castShadows) {
                 // Shadow silhouettes are soft and small: the coarse mesh casts.
                 DrawItem caster = item;
@@ -335,8 +343,12 @@ void SceneRenderer::Collect(const RenderSystem& system, const Camera& camera,
     }
     // Opaque: nearest first, so hidden pixels fail the depth test before they
     // are shaded (what a software renderer spends most on; a change of shader
-    // costs it far less); materials of equal distance stay together.
+    // costs it far less); materials of equal distance stay together. Flat ground
+    // goes last: all that stands on it is nearer wherever both are seen (the
+    // boards hide a band of it across the whole view), and its own centre, in
+    // the middle of a pitch, says nothing of how near its pixels are.
     std::sort(opaque_.begin(), opaque_.end(), [](const DrawItem& a, const DrawItem& b) {
+        if (a.flatGround != b.flatGround) return b.flatGround;
         if (a.distance != b.distance) return a.distance < b.distance;
         if (a.program != b.program) return a.program < b.program;
         return a.material->id() < b.material->id();
@@ -551,10 +563,10 @@ void SceneRenderer::DrawGroundShadows(const Matrix4& viewProj, const Matrix4& li
         program = std::make_unique<ShaderProgram>("ground shadow", shaders::kGroundShadowVertex,
                                                   shaders::kGroundShadowFragment,
                                                   oneTap ? "#define SHADOW_ONE_TAP\n" : "");
-    // The ground's light as the lit shader works it out for a face turned up:
-    // the sky's ambient, and the sun by n.l; a shadow takes the sun's share.
+    // The ground's light, as lit ground of either kind takes it for a face turned
+    // up: the sky's ambient and the sun by n.l; a shadow takes the sun's share.
     const float ndl = std::max(-sun.direction.y, 0.f);
-    const Vector3 lit = sun.ambientSky + sun.color * ndl;
+    const Vector3 lit = FlatGroundLight(Matrix4(1.f), sun);
     Vector3 tone(1.f);
     for (int c = 0; c < 3; ++c)
         if (lit[c] > 0.f) tone[c] = sun.ambientSky[c] / lit[c];
@@ -588,6 +600,7 @@ void SceneRenderer::DrawMeshes(const std::vector<DrawItem>& items, const Matrix4
                                const Matrix4& shadowMatrix, const Vector4& shadowBounds) {
     int current = -1;
     const Material* bound = nullptr;
+    bool tinted = false;  // uBaseColor holds a folded light, not the bound material's colour
     ShaderProgram* p = nullptr;
     for (const DrawItem& item : items) {
         int program = item.program;
@@ -630,6 +643,16 @@ void SceneRenderer::DrawMeshes(const std::vector<DrawItem>& items, const Matrix4
                 glDisable(GL_CULL_FACE);
             else
                 glEnable(GL_CULL_FACE);
+            tinted = false;
+        }
+        if (item.lightFolded) {
+            const Vector3 light = FlatGroundLight(item.model, sun);
+            const Color& c = m->color();
+            p->Set("uBaseColor", Color{c.r * light.r, c.g * light.g, c.b * light.b, c.a});
+            tinted = true;
+        } else if (tinted) {
+            p->Set("uBaseColor", m->color());
+            tinted = false;
         }
         const GpuCache::GpuMesh& gpu = cache_.Get(*item.mesh);
         glBindVertexArray(gpu.vao);

@@ -79,6 +79,9 @@ class SceneRenderer {
         bool castShadows;
         bool closed;      // the renderer's closedMesh
         bool flatGround;  // the renderer's: its shadows are laid over it
+        // Flat ground of a matte lit material: its light, the same all over, is worked out
+        // once and folded into its colour, and it takes the unlit variant.
+        bool lightFolded;
     };
     struct SunParams {
         Vector3 direction;
@@ -108,6 +111,10 @@ class SceneRenderer {
         const BillboardBlocks::Block* block;
     };
 
+    // The light on flat ground placed by `model` (facing up before it), as the lit shader
+    // works it out for a face turned toward its normal: ambient by the normal's height and the
+    // sun by n.l, unshadowed.
+    static Vector3 FlatGroundLight(const Matrix4& model, const SunParams& sun);
     void EnsureResources();
     // (Re)makes the shadow map at `size` texels a side when it has another size.
     void EnsureShadowMap(int size);

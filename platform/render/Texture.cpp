@@ -52,6 +52,12 @@ void Texture::ReleasePixels() const {
     released_ = true;
 }
 
+void Texture::RepaintLater() {
+    if (!repaint_) return;
+    ReleasePixels();
+    ++version_;
+}
+
 void Texture::StopRepainting() {
     pixels();
     repaint_ = nullptr;

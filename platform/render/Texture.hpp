@@ -63,6 +63,9 @@ class Texture {
     void SetRepaint(std::function<std::vector<uint8_t>()> paint);
     // With a repaint, frees the pixels until they are read again; nothing otherwise.
     void ReleasePixels() const;
+    // With a repaint, for a picture that has changed: frees the pixels and bumps the version,
+    // so it is painted anew when next read or drawn (and never, if it is not).
+    void RepaintLater();
     bool repaints() const { return static_cast<bool>(repaint_); }
     // Expires with the texture: a GPU cache keeps the copy of a texture that repaints for as
     // long as the texture lives (painting a pitch again takes longer than a frame).

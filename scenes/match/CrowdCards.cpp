@@ -60,19 +60,20 @@ void CrowdCards::LateUpdate() {
 void CrowdCards::Paint() {
     const auto* crowd = billboards ? billboards->GetComponent<sk::SpriteBillboards>() : nullptr;
     if (!crowd || !texture || !frames || rowHeights.empty()) return;
-    // Straight into the texture's bytes: the whole stands' cards are two million texels,
-    // painted while a scene is being set up.
-    PaintInto(*crowd, texture->MutablePixels());
     painted_ = crowd->version();
-    // Nothing else edits the cards: once uploaded the driver's copy is the only one kept, and
-    // another GL context gets them painted again from the billboards as they then stand.
-    texture->SetRepaint([self = sk::Ref<CrowdCards>(this)] {
-        std::vector<uint8_t> bytes;
-        const sk::GameObject* holder = self ? self->billboards.get() : nullptr;
-        if (const auto* crowd = holder ? holder->GetComponent<sk::SpriteBillboards>() : nullptr)
-            self->PaintInto(*crowd, bytes);
-        return bytes;
-    });
+    // Painted when first drawn or read, not now: the whole stands' cards are two million
+    // texels, most of them in no view (or not before the crowd is dressed again). Nothing else
+    // edits them: once uploaded the driver's copy is the only one kept, and another GL context
+    // gets them painted again from the billboards as they then stand.
+    if (!texture->repaints())
+        texture->SetRepaint([self = sk::Ref<CrowdCards>(this)] {
+            std::vector<uint8_t> bytes;
+            const sk::GameObject* holder = self ? self->billboards.get() : nullptr;
+            const auto* crowd = holder ? holder->GetComponent<sk::SpriteBillboards>() : nullptr;
+            if (crowd && self->frames && !self->rowHeights.empty()) self->PaintInto(*crowd, bytes);
+            return bytes;
+        });
+    texture->RepaintLater();
 }
 
 void CrowdCards::PaintInto(const sk::SpriteBillboards& crowd, std::vector<uint8_t>& bytes) const {

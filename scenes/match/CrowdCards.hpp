@@ -62,7 +62,7 @@ class CrowdCards : public sk::Behaviour {
     // Paints the cards when the billboards have changed since they were last painted (the
     // first time included).
     void LateUpdate() override;
-    // Paints the cards from the billboards as they are now.
+    // Has the cards painted from the billboards when they are next drawn or read.
     void Paint();
 
   private:

@@ -98,7 +98,7 @@ sk::AudioClipPtr Announcement(uint64_t seed, const ClipSlot& voice) {
     Synth::MixPanned(mix, pa, 0.f, 1.f, Synth::Frames(kAnnouncerEntrySeconds));
     Synth::FadeOut(mix.left, 0.05f);
     Synth::FadeOut(mix.right, 0.05f);
-    return Synth::ToCompandedClip("announcement", mix);  // a voice through a loudspeaker
+    return Synth::ToCompactClip("announcement", mix);  // a voice through a loudspeaker
 }
 
 // Everything the match scenes of one run share: built on first use, on

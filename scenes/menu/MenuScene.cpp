@@ -46,9 +46,7 @@ constexpr float kColumnTop = -160.f;
 constexpr float kColumnStep = 70.f;
 // The longest team name a grid cell holds at its font size.
 constexpr size_t kCellNameLength = 12;
-// The player's name: as long as the hub's and the match day's labels hold, and what the
-// player is called until typing another.
-constexpr int kPlayerNameLength = 16;
+// What the player is called until typing another name.
 constexpr const char* kDefaultPlayerName = "PLAYER";
 
 std::string TrimmedName(const std::string& typed) {
@@ -125,7 +123,7 @@ sk::InputField& WireTeamChoice(GameContent& content, sk::GameObject& panel, Menu
     auto& name = At(panel, teamscreen::kPlayerName).AddComponent<sk::InputField>();
     name.targetGraphic = &Get<sk::Image>(panel, teamscreen::kPlayerName);
     name.textComponent = &Get<sk::Text>(panel, teamscreen::kPlayerNameText);
-    name.characterLimit = kPlayerNameLength;
+    name.characterLimit = teamscreen::kPlayerNameLength;
     sk::Ref<MenuScript> m = &menu;
     sk::Ref<sk::InputField> field = &name;
     OnClick(panel, teamscreen::kStart, [m, field] {

@@ -35,6 +35,9 @@ inline const std::string kFirstCell = screen.Declare("Card/Grid/Row0/Col0/Button
 inline const std::string kLastCell = screen.Declare("Card/Grid/Row5/Col5/Locked/Need");
 inline const std::string kFlag = screen.Declare("Card/Selected/Flag");
 inline const std::string kName = screen.Declare("Card/Selected/Name");
+// The player's name field, and the most letters it takes: as many as the hub's and the match
+// day's labels hold.
+constexpr int kPlayerNameLength = 14;
 inline const std::string kPlayerName = screen.Declare("Card/Selected/PlayerName");
 inline const std::string kPlayerNameText = screen.Declare("Card/Selected/PlayerName/Text");
 inline const std::string kStart = screen.Declare("Card/Selected/Start");

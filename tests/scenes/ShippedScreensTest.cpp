@@ -8,11 +8,17 @@
 #include <vector>
 
 #include "platform/core/World.hpp"
+#include "platform/render/Font.hpp"
+#include "platform/render/TextLayout.hpp"
+#include "platform/ui/Canvas.hpp"
+#include "platform/ui/RectTransform.hpp"
 #include "platform/ui/ScreenNames.hpp"
 #include "platform/ui/ScreenReader.hpp"
 #include "platform/ui/Text.hpp"
 #include "scenes/GameContent.hpp"
 #include "scenes/LoadingOverlay.hpp"
+#include "scenes/hub/HubScreens.hpp"
+#include "scenes/menu/MenuScreens.hpp"
 
 namespace {
 
@@ -58,6 +64,52 @@ TEST(ShippedScreens, EveryCardOverAnotherScreenIsOpaque) {
         if (const sk::ScreenDoc* doc = content->screens.Find(names->file()))
             walk(doc->elements, names->file());
     EXPECT_GE(cards, 17);  // every panel's card was looked at
+}
+
+// The player's name, at its longest and in its widest letters, fits every label that shows
+// it: the team choice's field, the hub's team card and the match day.
+TEST(ShippedScreens, ThePlayersLongestNameFitsWhereItIsShown) {
+    std::string error;
+    const auto content = scenes::GameContent::Load(SPOTKICK_ASSET_DIR, error);
+    ASSERT_TRUE(content) << error;
+    const std::string path = sk::Font::FindFile("DejaVuSans-Bold.ttf");
+    ASSERT_FALSE(path.empty());
+    const std::shared_ptr<sk::Font> font = sk::Font::Load(path, &error);
+    ASSERT_NE(font, nullptr) << error;
+    const std::string widest(scenes::teamscreen::kPlayerNameLength, 'W');
+
+    sk::World world;
+    world.BeginBuild();
+    sk::Canvas& canvas = sk::CreateCanvas(world, "Canvas");
+    struct Shown {
+        const sk::ScreenNames& screen;
+        const std::string& label;
+    };
+    const Shown shown[] = {
+        {scenes::teamscreen::screen, scenes::teamscreen::kPlayerNameText},
+        {hub_screen::screen, hub_screen::kTeamName},
+        {match_day_screen::screen, match_day_screen::kPlayer1},
+    };
+    std::vector<sk::GameObject*> roots;
+    for (const Shown& s : shown) {
+        sk::GameObject& root = sk::AddUiChild(canvas.gameObject(), s.screen.file()).gameObject();
+        root.GetComponent<sk::RectTransform>()->SetStretch();
+        content->screens.Build(s.screen, root);
+        roots.push_back(&root);
+    }
+    world.EndBuild();
+    for (size_t i = 0; i < std::size(shown); ++i) {
+        const sk::GameObject* o = roots[i]->Find(shown[i].label);
+        ASSERT_NE(o, nullptr) << shown[i].label;
+        const sk::Text* text = o->GetComponent<sk::Text>();
+        ASSERT_NE(text, nullptr) << shown[i].label;
+        ASSERT_TRUE(text->bold) << shown[i].label;
+        const sk::Rect box = o->GetComponent<sk::RectTransform>()->canvasRect();
+        std::vector<sk::GlyphQuad> quads;
+        const sk::Vector2 size =
+            sk::LayoutText(*font, widest, text->fontSize, box, text->alignment, false, quads);
+        EXPECT_LE(size.x, box.width) << shown[i].screen.file() << ": " << shown[i].label;
+    }
 }
 
 // The example the folder's README gives authors reads as it says.

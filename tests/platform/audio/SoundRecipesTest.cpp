@@ -21,7 +21,9 @@ struct Recipe {
     std::function<AudioClipPtr(uint64_t)> make;
     bool seeded = true;
     bool loops = false;
+    int rate = sk::AudioClip::kDefaultRate;  // crowds are kept compact, at half the rate
 };
+constexpr int kCrowdRate = sk::AudioClip::kDefaultRate / 2;
 
 const std::vector<Recipe>& Recipes() {
     static const std::vector<Recipe> recipes = [] {
@@ -33,19 +35,22 @@ const std::vector<Recipe>& Recipes() {
             const Intensity i = level.first;
             const std::string suffix = std::string("-") + level.second;
             r.push_back({"crowd-cheer" + suffix,
-                         [i](uint64_t s) { return SoundRecipes::CrowdCheer(i, s); }});
+                         [i](uint64_t s) { return SoundRecipes::CrowdCheer(i, s); }, true, false,
+                         kCrowdRate});
             r.push_back({"crowd-groan" + suffix,
-                         [i](uint64_t s) { return SoundRecipes::CrowdGroan(i, s); }});
+                         [i](uint64_t s) { return SoundRecipes::CrowdGroan(i, s); }, true, false,
+                         kCrowdRate});
             r.push_back({"crowd-murmur" + suffix,
-                         [i](uint64_t s) { return SoundRecipes::CrowdMurmur(i, s); }});
+                         [i](uint64_t s) { return SoundRecipes::CrowdMurmur(i, s); }, true, false,
+                         kCrowdRate});
         }
-        r.push_back({"crowd-ambience", &SoundRecipes::CrowdAmbience, true, true});
+        r.push_back({"crowd-ambience", &SoundRecipes::CrowdAmbience, true, true, kCrowdRate});
         r.push_back({"post-ring", &SoundRecipes::PostRing});
         r.push_back({"ball-kick", &SoundRecipes::BallKick});
         r.push_back({"ready-whistle", &SoundRecipes::ReadyWhistle});
         r.push_back({"final-whistle", &SoundRecipes::FinalWhistle});
         r.push_back({"stadium-horn", &SoundRecipes::StadiumHorn});
-        r.push_back({"applause", &SoundRecipes::Applause});
+        r.push_back({"applause", &SoundRecipes::Applause, true, false, kCrowdRate});
         r.push_back({"ui-click", [](uint64_t) { return SoundRecipes::UiClick(); }, false});
         r.push_back({"reward-chime", [](uint64_t) { return SoundRecipes::RewardChime(); }, false});
         r.push_back({"menu-music", &SoundRecipes::MenuMusic, true, true});
@@ -70,7 +75,7 @@ TEST(SoundRecipesTest, RecipesAreDeterministicBoundedAndFinite) {
         const AudioClipPtr a = r.make(3), b = r.make(3);
         ASSERT_TRUE(a);
         EXPECT_GT(a->length(), 0.03f);
-        EXPECT_EQ(a->frequency(), sk::AudioClip::kDefaultRate);
+        EXPECT_EQ(a->frequency(), r.rate);
         ASSERT_EQ(a->samples().size(), b->samples().size());
         EXPECT_TRUE(std::equal(a->samples().begin(), a->samples().end(), b->samples().begin()));
         for (float x : a->samples()) {

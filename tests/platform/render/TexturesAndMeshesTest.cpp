@@ -273,6 +273,19 @@ TEST(TextureTest, ATextureThatRepaintsPaintsAgainOnReadAndStopsOnceEdited) {
     EXPECT_TRUE(Near(t.GetPixel(0, 0), kYellow));
     EXPECT_TRUE(Near(t.GetPixel(1, 1), kBlue));
     EXPECT_EQ(paints, 2);
+
+    // A changed picture: painted anew only once read, and uploaded anew.
+    sk::Texture later(2, 2, kRed);
+    later.SetRepaint([&paints] {
+        ++paints;
+        return sk::Texture(2, 2, kBlue).pixels();
+    });
+    const uint64_t before = later.version();
+    later.RepaintLater();
+    EXPECT_EQ(later.version(), before + 1);
+    EXPECT_EQ(paints, 2);
+    EXPECT_TRUE(Near(later.GetPixel(1, 0), kBlue));
+    EXPECT_EQ(paints, 3);
 }
 
 }  // namespace
