@@ -76,6 +76,16 @@ bool SphereVisible(const std::array<Vector4, 6>& planes, const Vector3& c, float
     return true;
 }
 
+bool BoxVisible(const std::array<Vector4, 6>& planes, const Bounds& box) {
+    for (const Vector4& p : planes) {
+        // The corner farthest along the plane's inward normal.
+        const Vector3 corner(p.x > 0.f ? box.max.x : box.min.x, p.y > 0.f ? box.max.y : box.min.y,
+                             p.z > 0.f ? box.max.z : box.min.z);
+        if (glm::dot(Vector3(p), corner) + p.w < 0.f) return false;
+    }
+    return true;
+}
+
 std::string SkinnedDefines() {
     return "#define SKINNED\n#define MAX_BONES " + std::to_string(SceneRenderer::kMaxBones) + "\n";
 }
@@ -357,6 +367,32 @@ void SceneRenderer::Collect(const RenderSystem& system, const Camera& camera,
     });
     std::sort(transparent_.begin(), transparent_.end(),
               [](const DrawItem& a, const DrawItem& b) { return a.distance > b.distance; });
+}
+
+void SceneRenderer::DropUnseenCasters(const Matrix4& viewProj, const Vector3& sunDir) {
+    // Below a sun this low the shadows reach too far to be worth bounding.
+    if (sunDir.y > -0.1f) return;
+    // Every receiver stands on the ground (or, with none in view, within this of a caster's
+    // foot, m); a metre of margin for the ground's own unevenness.
+    constexpr float kReachWithoutGround = 100.f, kGroundMargin = 1.f;
+    const auto planes = FrustumPlanes(viewProj);
+    std::erase_if(casters_, [&](const DrawItem& item) {
+        // The world box: a skinned mesh's is already (its model is the identity).
+        Bounds box{Vector3(1e30f), Vector3(-1e30f)};
+        for (int k = 0; k < 8; ++k) {
+            const Vector3 local((k & 1) ? item.box.max.x : item.box.min.x,
+                                (k & 2) ? item.box.max.y : item.box.min.y,
+                                (k & 4) ? item.box.max.z : item.box.min.z);
+            const Vector3 world(item.model * Vector4(local, 1.f));
+            box.min = glm::min(box.min, world);
+            box.max = glm::max(box.max, world);
+        }
+        const float floor =
+            groundInView_ ? groundHeight_ - kGroundMargin : box.min.y - kReachWithoutGround;
+        const Vector3 drop = sunDir * (std::max(box.max.y - floor, 0.f) / -sunDir.y);
+        const Bounds swept{glm::min(box.min, box.min + drop), glm::max(box.max, box.max + drop)};
+        return !BoxVisible(planes, swept);
+    });
 }
 
 Matrix4 SceneRenderer::FitShadow(const Camera& camera, const SunParams& sun) const {
@@ -911,6 +947,7 @@ void SceneRenderer::Render(const RenderSystem& system, int width, int height, fl
     Vector4 shadowBounds(1.f, 1.f, 0.f, 0.f);
     if (sun.shadows) {
         EnsureShadowMap(quality.shadowMapSize);
+        DropUnseenCasters(viewProj, sun.direction);
         lightViewProj = FitShadow(*camera, sun);
         const ShadowRect rect = CasterTexels(lightViewProj);
         if (rect.empty()) {

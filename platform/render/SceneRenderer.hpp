@@ -124,6 +124,9 @@ class SceneRenderer {
     SunParams Sun(const Light* light) const;
     void Collect(const RenderSystem& system, const Camera& camera, const Matrix4& viewProj,
                  float lodDistanceScale, const PanelCover* cover);
+    // Drops the casters whose shadows cannot fall in view: the box round each, followed along
+    // the sun's rays `sunDir` down to the ground, lies wholly outside `viewProj`'s frustum.
+    void DropUnseenCasters(const Matrix4& viewProj, const Vector3& sunDir);
     Matrix4 FitShadow(const Camera& camera, const SunParams& sun) const;
     // Where `item` lies in the map: the texels of its bounds as the sun sees them.
     ShadowRect ItemTexels(const DrawItem& item, const Matrix4& lightViewProj) const;
