@@ -172,6 +172,7 @@ void BM_MenuAtQuality(benchmark::State& state) {
         // Past the first uploads and the menu's first-second cover.
         for (int frame = 0; frame < 90; ++frame) TimedFrame(*world, renderer, *window);
         for (auto _ : state) log.ms.push_back(TimedFrame(*world, renderer, *window));
+        state.counters["ui_redrawn_pixels"] = static_cast<double>(renderer.uiRedrawnPixels());
         world.reset();
         GameManager::manager.reset();
     }
