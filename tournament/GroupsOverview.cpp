@@ -5,13 +5,11 @@
 #include "platform/ui/Text.hpp"
 #include "state/TeamsList.hpp"
 #include "tournament/GroupsScriptable.hpp"
+#include "tournament/MatchOdds.hpp"
 #include "tournament/Ranking.hpp"
 #include "tournament/TeamFlag.hpp"
 
 namespace {
-
-constexpr int kGoalDifference = 6;  // standings columns
-constexpr int kPoints = 7;
 
 void Show(const sk::Ref<sk::Text>& label, const std::string& text) {
     if (label) label->text = text;
