@@ -93,6 +93,7 @@ void BM_MatchFrame(benchmark::State& state) {
     sk::Renderer renderer;
     TimeFrames(state, *m->world, *window, renderer, 0.f);
     state.counters["ui_draw_calls"] = renderer.uiDrawCalls();
+    state.counters["ui_redrawn_pixels"] = static_cast<double>(renderer.uiRedrawnPixels());
     WriteHeldView(*m->world, renderer, "bench_match_view" + std::to_string(state.range(0)));
 }
 BENCHMARK(BM_MatchFrame)

@@ -1,6 +1,7 @@
 #include "platform/render/PanelCover.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "platform/core/Math.hpp"
@@ -13,16 +14,56 @@ layout(location = 0) in vec2 aPosition;  // pixels
 uniform vec2 uScreen;
 void main() { gl_Position = vec4(aPosition / uScreen * 2.0 - 1.0, -1.0, 1.0); }
 )";
-// Depth only: the near plane, which nothing of the view passes.
-constexpr const char* kDepthFragment = R"(#version 330 core
-void main() {}
-)";
 constexpr const char* kPaintFragment = R"(#version 330 core
 uniform sampler2D uKept;
 uniform ivec2 uOrigin;  // pixel of the texture's first texel
 out vec4 fragColor;
 void main() { fragColor = texelFetch(uKept, ivec2(gl_FragCoord.xy) - uOrigin, 0); }
 )";
+
+// Outside for bands of rows: in each band between the areas' edges, the runs of columns no
+// area covers; a run with the same columns as a rectangle ending where the band starts
+// extends it.
+std::vector<PanelCover::Area> OutsideByRows(const std::vector<PanelCover::Area>& areas, int width,
+                                            int height) {
+    std::vector<int> edges{0, height};
+    for (const PanelCover::Area& a : areas) edges.insert(edges.end(), {a.y0, a.y1});
+    std::sort(edges.begin(), edges.end());
+    edges.erase(std::unique(edges.begin(), edges.end()), edges.end());
+    std::vector<PanelCover::Area> out;
+    std::vector<std::pair<int, int>> covered;
+    for (size_t e = 0; e + 1 < edges.size(); ++e) {
+        const int y0 = std::max(edges[e], 0), y1 = std::min(edges[e + 1], height);
+        if (y1 <= y0) continue;
+        covered.clear();
+        for (const PanelCover::Area& a : areas)
+            if (a.y0 < y1 && a.y1 > y0) covered.emplace_back(a.x0, a.x1);
+        std::sort(covered.begin(), covered.end());
+        const auto run = [&](int from, int to) {
+            from = std::max(from, 0);
+            to = std::min(to, width);
+            if (to <= from) return;
+            for (PanelCover::Area& r : out)
+                if (r.y1 == y0 && r.x0 == from && r.x1 == to) {
+                    r.y1 = y1;
+                    return;
+                }
+            out.push_back({from, y0, to, y1});
+        };
+        int x = 0;
+        for (const auto& [from, to] : covered) {
+            run(x, from);
+            x = std::max(x, to);
+        }
+        run(x, width);
+    }
+    return out;
+}
+
+PanelCover::Area Transposed(const PanelCover::Area& a) {
+    return {a.y0, a.x0, a.y1, a.x1};
+}
+
 }  // namespace
 
 PanelCover::PanelCover() = default;
@@ -51,25 +92,43 @@ std::vector<PanelCover::Area> PanelCover::Without(const std::vector<Area>& areas
     return out;
 }
 
-bool PanelCover::Hides(const Matrix4& viewProj, const Vector3& center, float radius) const {
-    if (masked_.empty()) return false;
-    // The screen box of the sphere's bounding cube, a pixel wider each side.
+std::vector<PanelCover::Area> PanelCover::Outside(const std::vector<Area>& areas, int width,
+                                                  int height) {
+    std::vector<Area> byRows = OutsideByRows(areas, width, height);
+    std::vector<Area> turned;
+    for (const Area& a : areas) turned.push_back(Transposed(a));
+    std::vector<Area> byColumns = OutsideByRows(turned, height, width);
+    if (byColumns.size() >= byRows.size()) return byRows;
+    for (Area& a : byColumns) a = Transposed(a);
+    return byColumns;
+}
+
+PanelCover::Area PanelCover::ScreenBox(const Matrix4& viewProj, const Vector3& center,
+                                       float radius) const {
+    const Area whole{0, 0, width_, height_};
+    // The screen box of the sphere's bounding cube.
     Vector2 lo(1e30f), hi(-1e30f);
     for (int k = 0; k < 8; ++k) {
         const Vector3 corner =
             center + radius * Vector3(k & 1 ? 1.f : -1.f, k & 2 ? 1.f : -1.f, k & 4 ? 1.f : -1.f);
         const Vector4 clip = viewProj * Vector4(corner, 1.f);
-        if (clip.w <= 1e-4f) return false;  // reaches behind the eye
+        if (clip.w <= 1e-4f) return whole;  // reaches behind the eye
         const Vector2 ndc = Vector2(clip) / clip.w;
         lo = glm::min(lo, ndc);
         hi = glm::max(hi, ndc);
     }
     const Vector2 size(static_cast<float>(width_), static_cast<float>(height_));
-    lo = (lo * 0.5f + 0.5f) * size - 1.f;
-    hi = (hi * 0.5f + 0.5f) * size + 1.f;
+    lo = glm::clamp((lo * 0.5f + 0.5f) * size - 1.f, Vector2(0.f), size);
+    hi = glm::clamp((hi * 0.5f + 0.5f) * size + 1.f, Vector2(0.f), size);
+    return {static_cast<int>(std::floor(lo.x)), static_cast<int>(std::floor(lo.y)),
+            static_cast<int>(std::ceil(hi.x)), static_cast<int>(std::ceil(hi.y))};
+}
+
+bool PanelCover::Hides(const Matrix4& viewProj, const Vector3& center, float radius) const {
+    if (masked_.empty()) return false;
+    const Area box = ScreenBox(viewProj, center, radius);
     return std::any_of(masked_.begin(), masked_.end(), [&](const Area& a) {
-        return lo.x >= static_cast<float>(a.x0) && lo.y >= static_cast<float>(a.y0) &&
-               hi.x <= static_cast<float>(a.x1) && hi.y <= static_cast<float>(a.y1);
+        return box.x0 >= a.x0 && box.y0 >= a.y0 && box.x1 <= a.x1 && box.y1 <= a.y1;
     });
 }
 
@@ -105,8 +164,7 @@ void PanelCover::Begin(std::vector<Area> areas, int width, int height) {
 }
 
 void PanelCover::EnsureResources() {
-    if (depth_) return;
-    depth_ = std::make_unique<ShaderProgram>("panel cover depth", kVertex, kDepthFragment);
+    if (paint_) return;
     paint_ = std::make_unique<ShaderProgram>("panel cover paint", kVertex, kPaintFragment);
     glGenVertexArrays(1, &vao_);
     glGenBuffers(1, &vbo_);
@@ -132,23 +190,11 @@ void PanelCover::DrawAreas(const std::vector<Area>& areas) {
     glBindVertexArray(0);
 }
 
-void PanelCover::MaskDepth() {
+const std::vector<PanelCover::Area>& PanelCover::Open() {
     drawn_ = true;
-    if (masked_.empty()) return;
-    EnsureResources();
-    GLint depthFunc = GL_LESS;
-    glGetIntegerv(GL_DEPTH_FUNC, &depthFunc);
-    const GLboolean cull = glIsEnabled(GL_CULL_FACE);
-    glDisable(GL_CULL_FACE);
-    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
-    glDepthMask(GL_TRUE);
-    glDepthFunc(GL_ALWAYS);
-    depth_->Use();
-    depth_->Set("uScreen", Vector2(static_cast<float>(width_), static_cast<float>(height_)));
-    DrawAreas(masked_);
-    glDepthFunc(static_cast<GLenum>(depthFunc));
-    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-    if (cull) glEnable(GL_CULL_FACE);
+    open_ = masked_.empty() ? std::vector<Area>{{0, 0, width_, height_}}
+                            : Outside(masked_, width_, height_);
+    return open_;
 }
 
 void PanelCover::Finish() {

@@ -32,6 +32,7 @@ class Renderer {
     void Render(World& world, int width, int height);
     const SceneRenderer::Stats& sceneStats() const { return scene_.stats(); }
     int uiDrawCalls() const { return ui_.drawCalls(); }
+    long uiRedrawnPixels() const { return ui_.redrawnPixels(); }
     // What the last frame's 3D pass skipped behind panels.
     const PanelCover& panelCover() const { return cover_; }
 

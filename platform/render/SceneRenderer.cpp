@@ -45,6 +45,17 @@ Vector3 Rgb(const Color& c) {
     return {c.r, c.g, c.b};
 }
 
+// A DrawItem's or a block's screen box without a cover: it may cover every pixel.
+constexpr PanelCover::Area kEverywhere{0, 0, std::numeric_limits<int>::max(),
+                                       std::numeric_limits<int>::max()};
+
+// Where a sphere may cover pixels: only worked out while a cover splits the pass in parts.
+PanelCover::Area ScreenBox(const PanelCover* cover, const Matrix4& viewProj, const Vector3& center,
+                           float radius) {
+    return cover && !cover->masked().empty() ? cover->ScreenBox(viewProj, center, radius)
+                                             : kEverywhere;
+}
+
 // Planes (inward normals, xyz; distance, w) of a view-projection matrix.
 std::array<Vector4, 6> FrustumPlanes(const Matrix4& m) {
     const Matrix4 t = glm::transpose(m);
@@ -62,6 +73,16 @@ float MaxScale(const Matrix4& m) {
 bool SphereVisible(const std::array<Vector4, 6>& planes, const Vector3& c, float r) {
     for (const Vector4& p : planes)
         if (glm::dot(Vector3(p), c) + p.w < -r) return false;
+    return true;
+}
+
+bool BoxVisible(const std::array<Vector4, 6>& planes, const Bounds& box) {
+    for (const Vector4& p : planes) {
+        // The corner farthest along the plane's inward normal.
+        const Vector3 corner(p.x > 0.f ? box.max.x : box.min.x, p.y > 0.f ? box.max.y : box.min.y,
+                             p.z > 0.f ? box.max.z : box.min.z);
+        if (glm::dot(Vector3(p), corner) + p.w < 0.f) return false;
+    }
     return true;
 }
 
@@ -312,7 +333,8 @@ void SceneRenderer::Collect(const RenderSystem& system, const Camera& camera,
                           r->castShadows && !m->transparent && m->alphaCutoff <= 0.f,
                           r->closedMesh,
                           r->flatGround,
-                          folded};
+                          folded,
+                          ScreenBox(cover, viewProj, center, radius)};
             if (item.castShadows) {
                 // Shadow silhouettes are soft and small: the coarse mesh casts.
                 DrawItem caster = item;
@@ -345,6 +367,32 @@ void SceneRenderer::Collect(const RenderSystem& system, const Camera& camera,
     });
     std::sort(transparent_.begin(), transparent_.end(),
               [](const DrawItem& a, const DrawItem& b) { return a.distance > b.distance; });
+}
+
+void SceneRenderer::DropUnseenCasters(const Matrix4& viewProj, const Vector3& sunDir) {
+    // Below a sun this low the shadows reach too far to be worth bounding.
+    if (sunDir.y > -0.1f) return;
+    // Every receiver stands on the ground (or, with none in view, within this of a caster's
+    // foot, m); a metre of margin for the ground's own unevenness.
+    constexpr float kReachWithoutGround = 100.f, kGroundMargin = 1.f;
+    const auto planes = FrustumPlanes(viewProj);
+    std::erase_if(casters_, [&](const DrawItem& item) {
+        // The world box: a skinned mesh's is already (its model is the identity).
+        Bounds box{Vector3(1e30f), Vector3(-1e30f)};
+        for (int k = 0; k < 8; ++k) {
+            const Vector3 local((k & 1) ? item.box.max.x : item.box.min.x,
+                                (k & 2) ? item.box.max.y : item.box.min.y,
+                                (k & 4) ? item.box.max.z : item.box.min.z);
+            const Vector3 world(item.model * Vector4(local, 1.f));
+            box.min = glm::min(box.min, world);
+            box.max = glm::max(box.max, world);
+        }
+        const float floor =
+            groundInView_ ? groundHeight_ - kGroundMargin : box.min.y - kReachWithoutGround;
+        const Vector3 drop = sunDir * (std::max(box.max.y - floor, 0.f) / -sunDir.y);
+        const Bounds swept{glm::min(box.min, box.min + drop), glm::max(box.max, box.max + drop)};
+        return !BoxVisible(planes, swept);
+    });
 }
 
 Matrix4 SceneRenderer::FitShadow(const Camera& camera, const SunParams& sun) const {
@@ -559,6 +607,52 @@ void SceneRenderer::DrawGroundShadows(const Matrix4& viewProj, const Matrix4& li
     glDisable(GL_BLEND);
 }
 
+template <class Draw>
+void SceneRenderer::InClips(const PanelCover::Area& box, size_t triangles, Draw&& draw) {
+    if (!scissored_) {
+        draw();
+        return;
+    }
+    // The parts of the box in each open rectangle: one draw scissored to their bounds, or one a
+    // part where those bounds would take in many masked pixels for the triangles saved.
+    constexpr int64_t kPixelsPerTriangle = 16;
+    const auto part = [&](const PanelCover::Area& o) {
+        return PanelCover::Area{std::max(box.x0, o.x0), std::max(box.y0, o.y0),
+                                std::min(box.x1, o.x1), std::min(box.y1, o.y1)};
+    };
+    const auto size = [](const PanelCover::Area& a) {
+        return static_cast<int64_t>(a.x1 - a.x0) * (a.y1 - a.y0);
+    };
+    PanelCover::Area bounds{};
+    int64_t inside = 0;
+    int parts = 0;
+    for (const PanelCover::Area& o : *open_) {
+        const PanelCover::Area p = part(o);
+        if (p.empty()) continue;
+        bounds = parts++ == 0
+                     ? p
+                     : PanelCover::Area{std::min(bounds.x0, p.x0), std::min(bounds.y0, p.y0),
+                                        std::max(bounds.x1, p.x1), std::max(bounds.y1, p.y1)};
+        inside += size(p);
+    }
+    if (parts == 0) return;
+    const auto scissor = [](const PanelCover::Area& a) {
+        glScissor(a.x0, a.y0, a.x1 - a.x0, a.y1 - a.y0);
+    };
+    if (parts == 1 || size(bounds) - inside <=
+                          kPixelsPerTriangle * static_cast<int64_t>(triangles) * (parts - 1)) {
+        scissor(bounds);
+        draw();
+        return;
+    }
+    for (const PanelCover::Area& o : *open_) {
+        const PanelCover::Area p = part(o);
+        if (p.empty()) continue;
+        scissor(p);
+        draw();
+    }
+}
+
 void SceneRenderer::DrawMeshes(const std::vector<DrawItem>& items, const Matrix4& viewProj,
                                const Vector3& eye, const SunParams& sun,
                                const Matrix4& shadowMatrix, const Vector4& shadowBounds) {
@@ -626,10 +720,12 @@ void SceneRenderer::DrawMeshes(const std::vector<DrawItem>& items, const Matrix4
             p->Set("uModel", item.model);
             p->Set("uNormalMatrix", glm::transpose(glm::inverse(glm::mat3(item.model))));
         }
-        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(item.sub.indexCount), GL_UNSIGNED_INT,
-                       reinterpret_cast<void*>(item.sub.firstIndex * sizeof(uint32_t)));
-        ++stats_.drawCalls;
-        stats_.triangles += item.sub.indexCount / 3;
+        InClips(item.screen, item.sub.indexCount / 3, [&] {
+            glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(item.sub.indexCount), GL_UNSIGNED_INT,
+                           reinterpret_cast<void*>(item.sub.firstIndex * sizeof(uint32_t)));
+            ++stats_.drawCalls;
+            stats_.triangles += item.sub.indexCount / 3;
+        });
     }
 }
 
@@ -717,7 +813,8 @@ void SceneRenderer::FindVisibleBlocks(const InstanceBuffer& buf, const Matrix4& 
         // Its quads would only fail the depth test the cover laid there.
         if (cover && cover->Hides(viewProj, center, radius)) continue;
         const Vector3 d = center - eye;
-        visibleBlocks_.push_back({glm::dot(d, d), &block});
+        visibleBlocks_.push_back(
+            {glm::dot(d, d), &block, ScreenBox(cover, viewProj, center, radius)});
     }
     std::sort(visibleBlocks_.begin(), visibleBlocks_.end(),
               [](const VisibleBlock& a, const VisibleBlock& c) { return a.distance < c.distance; });
@@ -765,9 +862,12 @@ void SceneRenderer::DrawBillboards(const RenderSystem& system, const Camera& cam
         glBindTexture(GL_TEXTURE_2D, b->atlas ? cache_.Get(*b->atlas) : cache_.White());
         for (const VisibleBlock& v : visibleBlocks_) {
             BindInstances(buf.vbo, v.block->first);
-            glDrawArraysInstanced(GL_TRIANGLE_STRIP, 0, 4, static_cast<GLsizei>(v.block->count));
-            ++stats_.drawCalls;
-            stats_.billboards += v.block->count;
+            InClips(v.screen, 2 * v.block->count, [&] {
+                glDrawArraysInstanced(GL_TRIANGLE_STRIP, 0, 4,
+                                      static_cast<GLsizei>(v.block->count));
+                ++stats_.drawCalls;
+                stats_.billboards += v.block->count;
+            });
         }
     }
 }
@@ -847,6 +947,7 @@ void SceneRenderer::Render(const RenderSystem& system, int width, int height, fl
     Vector4 shadowBounds(1.f, 1.f, 0.f, 0.f);
     if (sun.shadows) {
         EnsureShadowMap(quality.shadowMapSize);
+        DropUnseenCasters(viewProj, sun.direction);
         lightViewProj = FitShadow(*camera, sun);
         const ShadowRect rect = CasterTexels(lightViewProj);
         if (rect.empty()) {
@@ -867,7 +968,11 @@ void SceneRenderer::Render(const RenderSystem& system, int width, int height, fl
     const Color& bg = camera->backgroundColor;
     glClearColor(bg.r, bg.g, bg.b, 1.f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    if (cover) cover->MaskDepth();
+    // What a cover masks is painted over once the view is drawn: meshes and billboards keep
+    // to the rest by scissor rectangles (see InClips); what little else there is need not.
+    open_ = cover ? &cover->Open() : nullptr;
+    scissored_ =
+        open_ && !(open_->size() == 1 && open_->front() == PanelCover::Area{0, 0, width, height});
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, shadowTexture_);
 
@@ -880,9 +985,13 @@ void SceneRenderer::Render(const RenderSystem& system, int width, int height, fl
     farOpaque_.clear();
     for (const DrawItem& item : opaque_)
         (item.farthest < crowd ? nearOpaque_ : farOpaque_).push_back(item);
+    if (scissored_) glEnable(GL_SCISSOR_TEST);
     DrawMeshes(nearOpaque_, viewProj, eye, sun, shadowMatrix, shadowBounds);
     DrawBillboards(system, *camera, viewProj, sun, time, cover);
     DrawMeshes(farOpaque_, viewProj, eye, sun, shadowMatrix, shadowBounds);
+    glDisable(GL_SCISSOR_TEST);
+    scissored_ = false;
+    open_ = nullptr;
     if (sun.shadows && groundInView_) DrawGroundShadows(viewProj, lightViewProj, sun, shadowMatrix);
     if (!transparent_.empty()) {
         glEnable(GL_BLEND);

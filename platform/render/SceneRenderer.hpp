@@ -12,6 +12,7 @@
 #include "platform/core/Math.hpp"
 #include "platform/render/BillboardBlocks.hpp"
 #include "platform/render/Mesh.hpp"
+#include "platform/render/PanelCover.hpp"
 #include "platform/render/ShadowFootprint.hpp"
 #include "platform/render/ShadowRect.hpp"
 #include "platform/render/SpriteBillboards.hpp"
@@ -22,7 +23,6 @@ class Camera;
 class GpuCache;
 class Light;
 class Material;
-class PanelCover;
 class ParticleSystem;
 class RenderSystem;
 struct RenderQuality;
@@ -82,6 +82,7 @@ class SceneRenderer {
         // Flat ground of a matte lit material: its light, the same all over, is worked out
         // once and folded into its colour, and it takes the unlit variant.
         bool lightFolded;
+        PanelCover::Area screen;  // the pixels it may cover (everywhere without a cover)
     };
     struct SunParams {
         Vector3 direction;
@@ -109,6 +110,7 @@ class SceneRenderer {
     struct VisibleBlock {
         float distance;  // squared, from the camera
         const BillboardBlocks::Block* block;
+        PanelCover::Area screen;  // as DrawItem::screen
     };
 
     // The light on flat ground placed by `model` (facing up before it), as the lit shader
@@ -122,6 +124,9 @@ class SceneRenderer {
     SunParams Sun(const Light* light) const;
     void Collect(const RenderSystem& system, const Camera& camera, const Matrix4& viewProj,
                  float lodDistanceScale, const PanelCover* cover);
+    // Drops the casters whose shadows cannot fall in view: the box round each, followed along
+    // the sun's rays `sunDir` down to the ground, lies wholly outside `viewProj`'s frustum.
+    void DropUnseenCasters(const Matrix4& viewProj, const Vector3& sunDir);
     Matrix4 FitShadow(const Camera& camera, const SunParams& sun) const;
     // Where `item` lies in the map: the texels of its bounds as the sun sees them.
     ShadowRect ItemTexels(const DrawItem& item, const Matrix4& lightViewProj) const;
@@ -137,6 +142,11 @@ class SceneRenderer {
     void RenderShadowMap(const Matrix4& lightViewProj, const ShadowRect& rect, GLuint target);
     void DrawMeshes(const std::vector<DrawItem>& items, const Matrix4& viewProj, const Vector3& eye,
                     const SunParams& sun, const Matrix4& shadowMatrix, const Vector4& shadowBounds);
+    // Calls `draw` for a draw of `triangles` that may cover the pixels of `box`: once, or while
+    // a cover masks part of the view, with the scissor set to the open parts of the box (none:
+    // no call), once for all of them or once each.
+    template <class Draw>
+    void InClips(const PanelCover::Area& box, size_t triangles, Draw&& draw);
     // Uploads the billboard sets the camera shows and returns how far their
     // nearest visible block is (m; infinity for none).
     float PrepareBillboards(const RenderSystem& system, const Camera& camera,
@@ -188,6 +198,9 @@ class SceneRenderer {
     std::vector<Matrix4> bones_;  // this frame's skinned renderers' bone matrices, world space
     std::vector<GpuBillboard> instanceData_;
     std::vector<VisibleBlock> visibleBlocks_;
+    // This frame's open parts of the view while a cover masks some of it (InClips).
+    const std::vector<PanelCover::Area>* open_ = nullptr;
+    bool scissored_ = false;
     // This frame's metres seen through a 60-degree lens, at the quality's detail scale, per
     // metre from the camera: what drawnWithin and drawnBeyond compare with.
     float seenPerMetre_ = 1.f;

@@ -29,12 +29,21 @@
     "#endif\n"                                                                    \
     "}\n"
 
+// The sun's highlight at a point `world` whose unit normal is `n`, before its strength
+// (uSmoothness) and the light's share: both lit passes' stages use it.
+#define SK_GLSL_HIGHLIGHT                                                              \
+    "float Highlight(vec3 n, vec3 world) {\n"                                           \
+    "    vec3 halfway = normalize(normalize(uCameraPos - world) - uLightDir);\n"         \
+    "    return pow(max(dot(n, halfway), 0.0), mix(8.0, 96.0, uSmoothness));\n"         \
+    "}\n"
+
 namespace sk::shaders {
 
 // Variants by defines: UNLIT (base colour and texture only), SHADOWS (samples
 // the sun's map four times, once with SHADOW_ONE_TAP), FOG (distance fog), TEXTURED (samples
-// the main texture), CUTOUT (discards pixels below the alpha cutoff), SPECULAR (a per-pixel
-// highlight), SKINNED (each vertex placed by its bone's matrix instead of the model's: a
+// the main texture), CUTOUT (discards pixels below the alpha cutoff), SPECULAR (the sun's
+// highlight: per pixel, or per vertex on a skinned mesh, whose small parts have vertices a few
+// pixels apart), SKINNED (each vertex placed by its bone's matrix instead of the model's: a
 // figure's rigid parts in one draw), THREADS (alpha from a grid of threads over the uv, no
 // texture read: nets). Diffuse and ambient light are worked out per vertex, for
 // both sides of the face: the software renderer's cost is mostly per pixel, and large flat
@@ -60,6 +69,7 @@ uniform mat4 uShadowMatrix;  // world to shadow-map texture space
 uniform vec3 uLightDir;      // the way the light travels
 uniform vec3 uCameraPos;
 uniform float uFogDensity;
+uniform float uSmoothness;
 out vec4 vColor;
 out vec2 vLight;  // n.l of the front and of the back face
 out float vUp;    // the front face's normal y, for the sky and ground ambient
@@ -72,10 +82,13 @@ out vec3 vShadow;
 #ifdef FOG
 out float vFog;
 #endif
-#ifdef SPECULAR
+#if defined(SPECULAR) && defined(SKINNED)
+out vec2 vHighlight;  // the sun's highlight on the front and on the back face
+#elif defined(SPECULAR)
 out vec3 vWorld;
 out vec3 vNormal;
 #endif
+)" SK_GLSL_HIGHLIGHT R"(
 void main() {
 #ifdef SKINNED
     mat4 model = uBones[aBone];
@@ -98,7 +111,9 @@ void main() {
 #ifdef FOG
     vFog = 1.0 - exp(-uFogDensity * length(uCameraPos - world.xyz));
 #endif
-#ifdef SPECULAR
+#if defined(SPECULAR) && defined(SKINNED)
+    vHighlight = vec2(Highlight(n, world.xyz), Highlight(-n, world.xyz));
+#elif defined(SPECULAR)
     vWorld = world.xyz;
     vNormal = n;
 #endif
@@ -119,7 +134,9 @@ in vec3 vShadow;
 #ifdef FOG
 in float vFog;
 #endif
-#ifdef SPECULAR
+#if defined(SPECULAR) && defined(SKINNED)
+in vec2 vHighlight;
+#elif defined(SPECULAR)
 in vec3 vWorld;
 in vec3 vNormal;
 #endif
@@ -140,7 +157,7 @@ uniform sampler2D uShadowMap;  // depth from the sun, 0..1
 uniform float uShadowStrength;
 uniform float uShadowTexel;
 uniform vec4 uShadowBounds;  // texture-space min xy, max xy of the points a caster may shade
-)" SK_GLSL_SHADOW_SUM R"(
+)" SK_GLSL_SHADOW_SUM SK_GLSL_HIGHLIGHT R"(
 void main() {
     vec4 base = uBaseColor * vColor;
 #ifdef TEXTURED
@@ -176,11 +193,13 @@ void main() {
 #endif
     vec3 ambient = mix(uAmbientGround, uAmbientSky, up * 0.5 + 0.5);
     vec3 color = base.rgb * (ambient + uLightColor * ndl * lit) + uEmission;
+#if defined(SPECULAR) && defined(SKINNED)
+    float highlight = gl_FrontFacing ? vHighlight.x : vHighlight.y;
+#elif defined(SPECULAR)
+    float highlight = Highlight(normalize(gl_FrontFacing ? vNormal : -vNormal), vWorld);
+#endif
 #ifdef SPECULAR
-    vec3 n = normalize(gl_FrontFacing ? vNormal : -vNormal);
-    vec3 halfway = normalize(normalize(uCameraPos - vWorld) - uLightDir);
-    float shininess = mix(8.0, 96.0, uSmoothness);
-    color += uLightColor * (pow(max(dot(n, halfway), 0.0), shininess) * uSmoothness * ndl * lit * 0.4);
+    color += uLightColor * (highlight * uSmoothness * ndl * lit * 0.4);
 #endif
 #endif
 #ifdef FOG

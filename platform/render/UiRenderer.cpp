@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdio>
+#include <cstring>
 #include <mutex>
 
 #include "platform/core/World.hpp"
@@ -58,6 +59,14 @@ UiRenderer::UiRenderer(GpuCache& cache) : cache_(cache) {}
 UiRenderer::~UiRenderer() {
     if (vao_) glDeleteVertexArrays(1, &vao_);
     if (vbo_) glDeleteBuffers(1, &vbo_);
+    if (layerFbo_) glDeleteFramebuffers(1, &layerFbo_);
+    if (layerTexture_) glDeleteTextures(1, &layerTexture_);
+}
+
+GLuint UiRenderer::Use(const Texture& texture) {
+    const TextureVersion used{texture.id(), texture.version()};
+    if (textures_.empty() || textures_.back() != used) textures_.push_back(used);
+    return cache_.Get(texture);
 }
 
 void UiRenderer::EnsureResources() {
@@ -176,7 +185,7 @@ void UiRenderer::AddImage(const Image& image, const CanvasScaler& scaler,
         std::vector<UiVertex>& part = PlainWhite(*tex, lo, hi) ? plainPart_ : texturedPart_;
         part.insert(part.end(), t, t + 3);
     }
-    batcher_.Add(cache_.Get(*tex), texturedPart_.data(), texturedPart_.size());
+    batcher_.Add(Use(*tex), texturedPart_.data(), texturedPart_.size());
     AddPlain(plainPart_);
     AddHidden(plainPart_);
 }
@@ -239,7 +248,7 @@ void UiRenderer::AddText(const Text& text, const CanvasScaler& scaler) {
     if (pixels < 1) return;
     glyphs_.clear();
     LayoutText(*font, text.text, pixels, box, text.alignment, text.wrap, glyphs_);
-    fontTexture_ = cache_.Get(*font->AtlasFor(pixels).texture);
+    fontTexture_ = Use(*font->AtlasFor(pixels).texture);
 
     const Color color = text.drawColor();
     const float rotation = rt->canvasRotation();
@@ -265,6 +274,7 @@ void UiRenderer::AddText(const Text& text, const CanvasScaler& scaler) {
 void UiRenderer::Prepare(World& world) {
     batcher_.Clear();
     hidden_.clear();
+    textures_.clear();
     vertices_.clear();
     batches_ = nullptr;
     const EventSystem* events = world.FindSystem<EventSystem>();
@@ -296,18 +306,35 @@ void UiRenderer::Prepare(World& world) {
     hidden_ = std::move(kept);
 }
 
-void UiRenderer::Draw(int width, int height) {
-    drawCalls_ = batches_ ? static_cast<int>(batches_->size()) : 0;
-    if (vertices_.empty() || !batches_) return;
-    const std::vector<UiBatcher::Batch>& batches = *batches_;
+UiRenderer::Pixels UiRenderer::Changed(int width, int height, bool& draws) const {
+    const auto same = [](const UiBatcher::Batch& a, const UiBatcher::Batch& b) {
+        return a.texture == b.texture && a.first == b.first && a.count == b.count;
+    };
+    draws = textures_ != layerTextures_ || vertices_.size() != layerVertices_.size() ||
+            !std::equal(batches_->begin(), batches_->end(), layerBatches_.begin(),
+                        layerBatches_.end(), same);
+    if (draws) return {0, 0, width, height};
+    // Where a triangle at the same place in the same draw differs, its old and new pixels.
+    Vector2 lo(1e30f), hi(-1e30f);
+    const auto add = [&](const UiVertex* t) {
+        for (int k = 0; k < 3; ++k) {
+            lo = glm::min(lo, t[k].position);
+            hi = glm::max(hi, t[k].position);
+        }
+    };
+    for (size_t i = 0; i + 3 <= vertices_.size(); i += 3) {
+        if (std::memcmp(&vertices_[i], &layerVertices_[i], 3 * sizeof(UiVertex)) == 0) continue;
+        add(&vertices_[i]);
+        add(&layerVertices_[i]);
+    }
+    if (lo.x > hi.x) return {};
+    return {std::max(0, static_cast<int>(std::floor(lo.x))),
+            std::max(0, static_cast<int>(std::floor(lo.y))),
+            std::min(width, static_cast<int>(std::ceil(hi.x))),
+            std::min(height, static_cast<int>(std::ceil(hi.y)))};
+}
 
-    EnsureResources();
-    glViewport(0, 0, width, height);
-    glDisable(GL_DEPTH_TEST);
-    glDisable(GL_CULL_FACE);
-    glEnable(GL_BLEND);
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    const Vector2 screen(static_cast<float>(width), static_cast<float>(height));
+void UiRenderer::DrawBatches(const Vector2& screen) {
     textured_->Use();
     textured_->Set("uScreen", screen);
     textured_->Set("uTexture", 0);
@@ -317,12 +344,10 @@ void UiRenderer::Draw(int width, int height) {
     }
     const ShaderProgram* current = plain_ ? plain_.get() : textured_.get();
     glBindVertexArray(vao_);
-    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-    glBufferData(GL_ARRAY_BUFFER, vertices_.size() * sizeof(UiVertex), vertices_.data(),
-                 GL_STREAM_DRAW);
     glActiveTexture(GL_TEXTURE0);
     bool blending = true;
-    for (const UiBatcher::Batch& b : batches) {
+    glEnable(GL_BLEND);
+    for (const UiBatcher::Batch& b : *batches_) {
         const bool textured = b.texture != 0 && b.texture != UiBatcher::kOpaque;
         ShaderProgram* program = textured || !plain_ ? textured_.get() : plain_.get();
         if (program != current) {
@@ -339,6 +364,112 @@ void UiRenderer::Draw(int width, int height) {
         }
         glDrawArrays(GL_TRIANGLES, static_cast<GLint>(b.first), static_cast<GLsizei>(b.count));
     }
+}
+
+void UiRenderer::DrawThroughLayer(int width, int height, const Pixels& area, GLint target) {
+    if (!layerFbo_ || width != layerWidth_ || height != layerHeight_) {
+        if (!layerFbo_) {
+            glGenFramebuffers(1, &layerFbo_);
+            glGenTextures(1, &layerTexture_);
+        }
+        glBindTexture(GL_TEXTURE_2D, layerTexture_);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     nullptr);
+        // One texel per window pixel: read back exactly.
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        glBindFramebuffer(GL_FRAMEBUFFER, layerFbo_);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, layerTexture_,
+                               0);
+        layerWidth_ = width;
+        layerHeight_ = height;
+    }
+    const Vector2 screen(static_cast<float>(width), static_cast<float>(height));
+    // The UI's bounds, the only pixels the layer can colour.
+    Vector2 lo(1e30f), hi(-1e30f);
+    for (const UiVertex& v : vertices_) {
+        lo = glm::min(lo, v.position);
+        hi = glm::max(hi, v.position);
+    }
+    lo = glm::clamp(glm::floor(lo), Vector2(0.f), screen);
+    hi = glm::clamp(glm::ceil(hi), Vector2(0.f), screen);
+    const Color white{1.f, 1.f, 1.f, 1.f};
+    const UiVertex a{lo, lo / screen, white}, c{hi, hi / screen, white};
+    const UiVertex b{{hi.x, lo.y}, Vector2(hi.x, lo.y) / screen, white};
+    const UiVertex d{{lo.x, hi.y}, Vector2(lo.x, hi.y) / screen, white};
+    const UiVertex over[6] = {a, b, c, a, c, d};
+    const size_t uiBytes = area.empty() ? 0 : vertices_.size() * sizeof(UiVertex);
+    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+    glBufferData(GL_ARRAY_BUFFER, uiBytes + sizeof(over), nullptr, GL_STREAM_DRAW);
+    if (uiBytes) glBufferSubData(GL_ARRAY_BUFFER, 0, uiBytes, vertices_.data());
+    glBufferSubData(GL_ARRAY_BUFFER, uiBytes, sizeof(over), over);
+
+    if (!area.empty()) {
+        glBindFramebuffer(GL_FRAMEBUFFER, layerFbo_);
+        glViewport(0, 0, width, height);
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(area.x0, area.y0, area.x1 - area.x0, area.y1 - area.y0);
+        glClearColor(0.f, 0.f, 0.f, 0.f);
+        glClear(GL_COLOR_BUFFER_BIT);
+        // Colour premultiplied by the coverage, which adds up as one minus what shows through.
+        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        DrawBatches(screen);
+        glDisable(GL_SCISSOR_TEST);
+        glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
+    }
+    glViewport(0, 0, width, height);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    textured_->Use();
+    textured_->Set("uScreen", screen);
+    textured_->Set("uTexture", 0);
+    glBindVertexArray(vao_);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, layerTexture_);
+    glDrawArrays(GL_TRIANGLES, static_cast<GLint>(uiBytes / sizeof(UiVertex)), 6);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+}
+
+void UiRenderer::Draw(int width, int height) {
+    drawCalls_ = batches_ ? static_cast<int>(batches_->size()) : 0;
+    redrawnPixels_ = 0;
+    if (vertices_.empty() || !batches_) {
+        layerVertices_.clear();
+        layerBatches_.clear();
+        layerTextures_.clear();
+        layerValid_ = false;
+        return;
+    }
+    EnsureResources();
+    GLint target = 0;
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    bool draws = true;
+    Pixels changed = Changed(width, height, draws);
+    // A UI whose draws changed (a new screen, a panel opening) may change again next frame:
+    // drawn directly, it costs no more than before; the layer waits for it to stand still.
+    if (draws || !plain_) {
+        glViewport(0, 0, width, height);
+        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+        glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+        glBufferData(GL_ARRAY_BUFFER, vertices_.size() * sizeof(UiVertex), vertices_.data(),
+                     GL_STREAM_DRAW);
+        DrawBatches(Vector2(static_cast<float>(width), static_cast<float>(height)));
+        layerValid_ = false;
+        redrawnPixels_ = static_cast<long>(width) * height;
+    } else {
+        if (!layerValid_ || width != layerWidth_ || height != layerHeight_)
+            changed = {0, 0, width, height};
+        DrawThroughLayer(width, height, changed, target);
+        layerValid_ = true;
+        redrawnPixels_ = changed.area();
+    }
+    layerVertices_ = vertices_;
+    layerBatches_ = *batches_;
+    layerTextures_ = textures_;
     glBindVertexArray(0);
     glDisable(GL_BLEND);
     glEnable(GL_DEPTH_TEST);

@@ -8,6 +8,7 @@
 #include <span>
 #include <string_view>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "platform/core/Rect.hpp"
@@ -36,6 +37,10 @@ class World;
 // (UiBatcher). Parts of a sprite that are plain white (a sliced panel's
 // middle) and untextured images are drawn without reading a texture: on the
 // software renderer that is most of a pixel's cost.
+// A UI that stands still is drawn once into a layer of the window's size (premultiplied
+// colour) and laid over each frame with one draw; a frame that changes some of its triangles
+// redraws the layer only within their old and new boxes, and one that changes which draws
+// there are (a panel opening, a label of other length) is drawn directly.
 class UiRenderer {
   public:
     explicit UiRenderer(GpuCache& cache);
@@ -48,6 +53,9 @@ class UiRenderer {
     // Draws what Prepare laid out over the current framebuffer of `width` x `height` pixels.
     void Draw(int width, int height);
     int drawCalls() const { return drawCalls_; }
+    // Window pixels of the UI the last Draw drew afresh (directly or into its layer); 0 when
+    // the whole UI came from the layer.
+    long redrawnPixels() const { return redrawnPixels_; }
     // Upright untextured parts at least this opaque hide the 3D view behind them: what shows
     // through is at most a tenth of it.
     static constexpr float kHides = 0.9f;
@@ -86,6 +94,20 @@ class UiRenderer {
     void AddHidden(const std::vector<UiVertex>& plain);
     bool PlainWhite(const Texture& texture, Vector2 uvMin, Vector2 uvMax);
     Font* FontFor(bool bold);
+    // Remembers a texture this frame's UI reads, so that a change to its pixels redraws the UI.
+    GLuint Use(const Texture& texture);
+    // Pixels (x0, y0, x1, y1, y up) that differ from the last frame's UI: empty when none,
+    // the whole window when its draws differ.
+    struct Pixels {
+        int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+        bool empty() const { return x1 <= x0 || y1 <= y0; }
+        long area() const { return empty() ? 0 : static_cast<long>(x1 - x0) * (y1 - y0); }
+    };
+    Pixels Changed(int width, int height, bool& draws) const;
+    // The batches with the blending each asks for, over whatever framebuffer is bound.
+    void DrawBatches(const Vector2& screen);
+    // Draws the UI into the layer within `area`, then lays the layer over the bound framebuffer.
+    void DrawThroughLayer(int width, int height, const Pixels& area, GLint target);
 
     GpuCache& cache_;
     std::unique_ptr<ShaderProgram> textured_, plain_;
@@ -98,6 +120,15 @@ class UiRenderer {
     const std::vector<UiBatcher::Batch>* batches_ = nullptr;
     std::vector<Rect> hidden_;
     int drawCalls_ = 0;
+    long redrawnPixels_ = 0;
+    // What the layer holds: the last frame's vertices, draws and textures read (id, version).
+    using TextureVersion = std::pair<uint64_t, uint64_t>;
+    std::vector<TextureVersion> textures_, layerTextures_;
+    std::vector<UiVertex> layerVertices_;
+    std::vector<UiBatcher::Batch> layerBatches_;
+    bool layerValid_ = false;
+    GLuint layerFbo_ = 0, layerTexture_ = 0;
+    int layerWidth_ = 0, layerHeight_ = 0;
     std::vector<GlyphQuad> glyphs_;
     using PlainKey = std::tuple<uint64_t, uint64_t, int, int, int, int>;  // id, version, texels
     std::map<PlainKey, bool> plainWhite_;

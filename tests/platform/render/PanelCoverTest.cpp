@@ -53,6 +53,41 @@ TEST(PanelCoverTest, ABandTakesItsRowsOutOfEachArea) {
     }
 }
 
+// The rest of the view around masked areas comes in disjoint rectangles that cover every
+// open pixel and no masked one, and as few as a panel with its slice taken out needs.
+TEST(PanelCoverTest, TheOpenViewIsFewDisjointRectanglesAroundTheAreas) {
+    struct Case {
+        const char* name;
+        std::vector<Area> areas;
+        size_t rectangles;
+    };
+    const std::vector<Case> cases = {
+        {"nothing masked", {}, 1},
+        {"the whole view", {{0, 0, 64, 48}}, 0},
+        {"a panel in the middle", {{8, 6, 56, 42}}, 4},
+        // Columns beside it, and above, between and below its two parts: five.
+        {"a panel with its slice out", {{8, 6, 56, 20}, {8, 28, 56, 42}}, 5},
+        {"against the left edge", {{0, 6, 30, 42}}, 3},
+        {"two apart", {{4, 4, 20, 20}, {40, 30, 60, 44}}, 7},
+        {"reaching outside", {{-10, -10, 30, 30}}, 2},
+    };
+    constexpr int kWidth = 64, kHeight = 48;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::vector<Area> open = sk::PanelCover::Outside(c.areas, kWidth, kHeight);
+        EXPECT_EQ(open.size(), c.rectangles);
+        for (int y = 0; y < kHeight; ++y)
+            for (int x = 0; x < kWidth; ++x) {
+                const auto in = [&](const Area& a) {
+                    return x >= a.x0 && x < a.x1 && y >= a.y0 && y < a.y1;
+                };
+                const bool masked = std::any_of(c.areas.begin(), c.areas.end(), in);
+                const auto times = std::count_if(open.begin(), open.end(), in);
+                ASSERT_EQ(times, masked ? 0 : 1) << "pixel " << x << ", " << y;
+            }
+    }
+}
+
 // A ground, a box that moves out from behind a dark, nearly opaque panel into the open, and
 // the panel itself, on a 640x360 window.
 class PanelCoverRenderTest : public OffscreenGl {

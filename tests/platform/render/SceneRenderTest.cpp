@@ -302,6 +302,35 @@ TEST_F(SceneRenderTest, OnlyReceiversShowTheSunsShadow) {
     }
 }
 
+// A caster out of view is left out of the shadow map only when its shadow cannot fall in view
+// either: one behind the camera adds no draw, one above the picture still darkens the ground.
+TEST_F(SceneRenderTest, CastersOutOfViewCastOnlyWhereTheirShadowsCanBeSeen) {
+    BuildScene();
+    world.Find("Ground")->GetComponent<sk::MeshRenderer>()->flatGround = true;
+    const Vector3 sunDir = world.Find("Sun")->GetComponent<sk::Light>()->direction();
+    Frame({});
+    const int draws = renderer_->sceneStats().drawCalls;
+    auto& extra = world.Create("Extra");
+    extra.AddComponent<sk::MeshRenderer>(sk::Mesh::Box(Vector3(1.f)), shared);
+    extra.transform().SetPosition({0.f, 1.f, -20.f});  // behind the camera, shadow too
+    Frame({});
+    EXPECT_EQ(renderer_->sceneStats().drawCalls, draws) << "behind the camera";
+
+    // High above the picture, its shadow on the ground in the middle of it (the boxes out of
+    // the way).
+    for (sk::MeshRenderer* box : boxes) box->gameObject().SetActive(false);
+    const Vector3 above(0.f, 6.f, 0.f);
+    const Vector3 shade = above + sunDir * (above.y / -sunDir.y);
+    extra.transform().SetPosition(above);
+    camera->transform().SetPosition(shade + Vector3(0.f, 1.5f, -6.f));
+    camera->transform().LookAt(shade);
+    const Vector3 top = camera->WorldToScreenPoint(above - Vector3(0.f, 0.5f, 0.f));
+    ASSERT_GT(top.y, static_cast<float>(kHeight)) << "the caster is out of the picture";
+    auto frame = Frame("scene_shadow_of_a_caster_out_of_view");
+    const Color open = PixelAt(*frame, shade + Vector3(2.5f, 0.f, 0.f));
+    EXPECT_LT(Luma(PixelAt(*frame, shade)) / Luma(open), 0.75f);
+}
+
 // Only the casters' part of the shadow map is redrawn each frame: a shadow
 // whose caster stopped casting, or the last caster's, must not linger from
 // the texels an earlier frame left.

@@ -247,3 +247,76 @@ TEST_F(UiRenderTest, AtEveryWindowSizeTheDimCoversItAllAndNothingIsStretched) {
 }
 
 }  // namespace
+
+// A UI that stands still is laid over the frame from a layer kept between frames: whatever
+// changes on it (a label, a hover colour, an element moved or hidden) must show at once and
+// in the frames after, exactly as a renderer that never saw the old UI draws it.
+TEST_F(UiRenderTest, WhatChangesOnAStillUiIsRedrawn) {
+    struct Case {
+        const char* name;
+        void (*change)(sk::Text& label, sk::Image& badge);
+    };
+    const Case cases[] = {
+        {"a label's text of the same length", [](sk::Text& t, sk::Image&) { t.text = "34"; }},
+        {"a label's text of another length", [](sk::Text& t, sk::Image&) { t.text = "123"; }},
+        {"a hover colour",
+         [](sk::Text&, sk::Image& b) {
+             b.color = {0.9f, 0.4f, 0.1f, 0.7f};
+         }},
+        {"an element moved",
+         [](sk::Text&, sk::Image& b) {
+             b.rectTransform()->anchoredPosition = {700.f, 150.f};
+         }},
+        {"an element hidden", [](sk::Text&, sk::Image& b) { b.gameObject().SetActive(false); }},
+    };
+    const auto maxDifference = [](const sk::Texture& a, const sk::Texture& b) {
+        float most = 0.f;
+        for (int y = 0; y < a.height(); ++y)
+            for (int x = 0; x < a.width(); ++x) {
+                const Color p = a.GetPixel(x, y), q = b.GetPixel(x, y);
+                most =
+                    std::max({most, std::abs(p.r - q.r), std::abs(p.g - q.g), std::abs(p.b - q.b)});
+            }
+        return most;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        sk::World scene;
+        scene.Create("Camera").AddComponent<sk::Camera>().backgroundColor = {0.3f, 0.6f, 0.3f, 1.f};
+        sk::Canvas& canvas = sk::CreateCanvas(scene, "Canvas");
+        sk::GameObject& panel =
+            Element(canvas.gameObject(), "Panel", {100.f, 100.f}, {1080.f, 520.f}).gameObject();
+        panel.AddComponent<sk::Image>().color = {0.05f, 0.07f, 0.1f, 0.8f};
+        auto& label = Element(panel, "Label", {200.f, 400.f}, {400.f, 150.f})
+                          .gameObject()
+                          .AddComponent<sk::Text>();
+        label.text = "12";
+        label.fontSize = 96;
+        label.effect = sk::Text::Effect::Shadow;
+        label.effectDistance = {3.f, -3.f};
+        auto& badge = Element(panel, "Badge", {300.f, 200.f}, {200.f, 100.f})
+                          .gameObject()
+                          .AddComponent<sk::Image>();
+        badge.color = {0.2f, 0.5f, 0.9f, 0.9f};
+
+        sk::Renderer kept;
+        const auto draw = [&](sk::Renderer& renderer) {
+            renderer.Render(scene, sk::Screen::width, sk::Screen::height);
+            auto image = sk::CaptureFrame(sk::Screen::width, sk::Screen::height);
+            window_->Swap();
+            return image;
+        };
+        for (int frame = 0; frame < 3; ++frame) draw(kept);
+        const auto before = draw(kept);
+        EXPECT_EQ(kept.uiRedrawnPixels(), 0) << "a still UI comes from the layer";
+        c.change(label, badge);
+        for (int frame = 0; frame < 3; ++frame) {
+            SCOPED_TRACE(frame);
+            const auto got = draw(kept);
+            sk::Renderer fresh;
+            const auto expected = draw(fresh);
+            EXPECT_GT(maxDifference(*before, *expected), 0.2f) << "the change shows";
+            EXPECT_LE(maxDifference(*got, *expected), 2.5f / 255.f);
+        }
+    }
+}
