@@ -1,5 +1,7 @@
 #include "scenes/match/StadiumBuilder.hpp"
 
+#include <functional>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <utility>
@@ -130,19 +132,16 @@ void Cheap(sk::Texture& t) {
     t.trilinear = false;
 }
 
-// Nothing edits a pitch once painted: the driver's copy is the only one kept (7 MB), and
-// it is painted again for another GL context.
-void Repaints(sk::Texture& pitch, int look) {
-    pitch.SetRepaint([look] {
-        const auto again = sk::MakePitchTexture(PitchLookFor(look));
-        return std::move(again->MutablePixels());
-    });
+// Made once for the whole game and never edited (a pitch is 7 MB): once uploaded the
+// driver's copy is the only one kept, and `make` paints it again for another GL context.
+void Repaints(sk::Texture& t, std::function<std::shared_ptr<sk::Texture>()> make) {
+    t.SetRepaint([make = std::move(make)] { return std::move(make()->MutablePixels()); });
 }
 
 std::shared_ptr<sk::Texture> CheapPitch(int look) {
     auto t = sk::MakePitchTexture(PitchLookFor(look));
     Cheap(*t);
-    Repaints(*t, look);
+    Repaints(*t, [look] { return sk::MakePitchTexture(PitchLookFor(look)); });
     return t;
 }
 
@@ -173,8 +172,11 @@ std::shared_ptr<StadiumAssetsInMaking> BeginStadiumAssets(GameContent& content) 
     auto making = std::make_shared<StadiumAssetsInMaking>();
     StadiumAssets& a = making->assets;
     a.pitch = std::make_shared<TexturesOnUse>(kPitchLookCount, CheapPitch);
-    a.balls = std::make_shared<TexturesOnUse>(
-        sk::kBallDesigns, [](int design) { return sk::MakeBallTexture(design); });
+    a.balls = std::make_shared<TexturesOnUse>(sk::kBallDesigns, [](int design) {
+        auto t = sk::MakeBallTexture(design);
+        Repaints(*t, [design] { return sk::MakeBallTexture(design); });
+        return t;
+    });
     a.flags = std::make_shared<TexturesOnUse>(
         content.teams.records.size(), [&records = content.teams.records](int team) {
             auto t = records[static_cast<size_t>(team)].flagImage.MakeTexture();
@@ -208,16 +210,24 @@ std::shared_ptr<StadiumAssetsInMaking> BeginStadiumAssets(GameContent& content) 
     work.Add([&a] {
         a.adBoards = MakeAdBoardAtlas();
         Cheap(*a.adBoards);
+        Repaints(*a.adBoards, MakeAdBoardAtlas);
     });
     work.Add([&a] {
-        a.screenKick =
-            MakeLetteredPanel("PENALTY", {0.04f, 0.1f, 0.3f, 1.f}, Color::White(), 512, 200);
+        const auto make = [] {
+            return MakeLetteredPanel("PENALTY", {0.04f, 0.1f, 0.3f, 1.f}, Color::White(), 512, 200);
+        };
+        a.screenKick = make();
         Cheap(*a.screenKick);
+        Repaints(*a.screenKick, make);
     });
     work.Add([&a] {
-        a.screenIdle = MakeLetteredPanel("SPOTKICK", {0.05f, 0.05f, 0.07f, 1.f},
-                                         {0.3f, 0.95f, 0.45f, 1.f}, 512, 200);
+        const auto make = [] {
+            return MakeLetteredPanel("SPOTKICK", {0.05f, 0.05f, 0.07f, 1.f},
+                                     {0.3f, 0.95f, 0.45f, 1.f}, 512, 200);
+        };
+        a.screenIdle = make();
         Cheap(*a.screenIdle);
+        Repaints(*a.screenIdle, make);
     });
     for (int band = 0; band < kPitchJobs; ++band)
         work.Add([m = making.get(), band] {
@@ -232,7 +242,7 @@ StadiumAssets FinishStadiumAssets(StadiumAssetsInMaking& making) {
     making.work.Finish();
     auto pitch = making.Pitch().texture();
     Cheap(*pitch);
-    Repaints(*pitch, kLookMadeAhead);
+    Repaints(*pitch, [] { return sk::MakePitchTexture(PitchLookFor(kLookMadeAhead)); });
     making.assets.pitch->Keep(kLookMadeAhead, std::move(pitch));
     return std::move(making.assets);
 }
