@@ -49,16 +49,19 @@ void Renderer::Render(World& world, int width, int height) {
     if (sceneWidth == width && sceneHeight == height) {
         scene_.Render(system, width, height, time, quality, 0, &cover_);
         cover_.Finish();
+        ui_.Update(width, height);
+        ui_.Draw(width, height);
     } else {
-        // Fewer pixels shaded, stretched to the window.
+        // Fewer pixels shaded, stretched to the window with the UI's layer in the same pass.
         const GLuint target = stretch_.Target(sceneWidth, sceneHeight);
         glBindFramebuffer(GL_FRAMEBUFFER, target);
         scene_.Render(system, sceneWidth, sceneHeight, time, quality, target, &cover_);
         cover_.Finish();
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
-        stretch_.Draw(width, height);
+        const bool layered = ui_.Update(width, height);
+        stretch_.Draw(width, height, layered ? ui_.layer() : 0);
+        if (!layered) ui_.Draw(width, height);
     }
-    ui_.Draw(width, height);
     cache_.EndFrame();
 }
 

@@ -22,13 +22,20 @@ constexpr const char* kFragment = R"(#version 330 core
 uniform sampler2D uScene;
 uniform vec2 uSize;     // texels of the scene's picture
 uniform vec2 uPerTexel; // window pixels a texel, > 1
+uniform sampler2D uOver;
+uniform bool uHasOver;
 in vec2 vUv;
 out vec4 fragColor;
 void main() {
     vec2 p = vUv * uSize - 0.5;
     vec2 c = floor(p);
     vec2 f = clamp((p - c - 0.5) * uPerTexel + 0.5, 0.0, 1.0);
-    fragColor = vec4(texture(uScene, (c + f + 0.5) / uSize).rgb, 1.0);
+    vec3 scene = texture(uScene, (c + f + 0.5) / uSize).rgb;
+    if (uHasOver) {
+        vec4 over = texelFetch(uOver, ivec2(gl_FragCoord.xy), 0);
+        scene = over.rgb + scene * (1.0 - over.a);
+    }
+    fragColor = vec4(scene, 1.0);
 }
 )";
 }  // namespace
@@ -68,7 +75,7 @@ GLuint SceneStretch::Target(int width, int height) {
     return fbo_;
 }
 
-void SceneStretch::Draw(int width, int height) {
+void SceneStretch::Draw(int width, int height, GLuint over) {
     if (!program_) {
         program_ = std::make_unique<ShaderProgram>("scene stretch", kVertex, kFragment);
         glGenVertexArrays(1, &vao_);
@@ -83,10 +90,17 @@ void SceneStretch::Draw(int width, int height) {
     program_->Set("uSize", size);
     program_->Set("uPerTexel",
                   Vector2(static_cast<float>(width), static_cast<float>(height)) / size);
+    program_->Set("uOver", 1);
+    program_->Set("uHasOver", over != 0 ? 1 : 0);
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, over);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, color_);
     glBindVertexArray(vao_);
     glDrawArrays(GL_TRIANGLES, 0, 3);
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    glActiveTexture(GL_TEXTURE0);
     glBindVertexArray(0);
     glBindTexture(GL_TEXTURE_2D, 0);
     glEnable(GL_DEPTH_TEST);

@@ -24,8 +24,10 @@ class SceneStretch {
     // resized as needed; what it held is kept while the size stays.
     GLuint Target(int width, int height);
     // Draws the target's colour over the whole of the bound framebuffer's `width` x `height`
-    // pixels, unblended; depth testing and face culling are on again after it.
-    void Draw(int width, int height);
+    // pixels, unblended; depth testing and face culling are on again after it. `over`, when
+    // not 0, is a texture of premultiplied colour, one texel a window pixel, laid over the
+    // view in the same pass (the UI: one pass over the window instead of two).
+    void Draw(int width, int height, GLuint over = 0);
 
   private:
     GLuint fbo_ = 0, color_ = 0, depth_ = 0, vao_ = 0;

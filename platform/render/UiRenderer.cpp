@@ -366,7 +366,7 @@ void UiRenderer::DrawBatches(const Vector2& screen) {
     }
 }
 
-void UiRenderer::DrawThroughLayer(int width, int height, const Pixels& area, GLint target) {
+void UiRenderer::RedrawLayer(int width, int height, const Pixels& area) {
     if (!layerFbo_ || width != layerWidth_ || height != layerHeight_) {
         if (!layerFbo_) {
             glGenFramebuffers(1, &layerFbo_);
@@ -386,90 +386,102 @@ void UiRenderer::DrawThroughLayer(int width, int height, const Pixels& area, GLi
         layerWidth_ = width;
         layerHeight_ = height;
     }
-    const Vector2 screen(static_cast<float>(width), static_cast<float>(height));
-    // The UI's bounds, the only pixels the layer can colour.
-    Vector2 lo(1e30f), hi(-1e30f);
-    for (const UiVertex& v : vertices_) {
-        lo = glm::min(lo, v.position);
-        hi = glm::max(hi, v.position);
-    }
-    lo = glm::clamp(glm::floor(lo), Vector2(0.f), screen);
-    hi = glm::clamp(glm::ceil(hi), Vector2(0.f), screen);
-    const Color white{1.f, 1.f, 1.f, 1.f};
-    const UiVertex a{lo, lo / screen, white}, c{hi, hi / screen, white};
-    const UiVertex b{{hi.x, lo.y}, Vector2(hi.x, lo.y) / screen, white};
-    const UiVertex d{{lo.x, hi.y}, Vector2(lo.x, hi.y) / screen, white};
-    const UiVertex over[6] = {a, b, c, a, c, d};
-    const size_t uiBytes = area.empty() ? 0 : vertices_.size() * sizeof(UiVertex);
     glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-    glBufferData(GL_ARRAY_BUFFER, uiBytes + sizeof(over), nullptr, GL_STREAM_DRAW);
-    if (uiBytes) glBufferSubData(GL_ARRAY_BUFFER, 0, uiBytes, vertices_.data());
-    glBufferSubData(GL_ARRAY_BUFFER, uiBytes, sizeof(over), over);
-
-    if (!area.empty()) {
-        glBindFramebuffer(GL_FRAMEBUFFER, layerFbo_);
-        glViewport(0, 0, width, height);
-        glEnable(GL_SCISSOR_TEST);
-        glScissor(area.x0, area.y0, area.x1 - area.x0, area.y1 - area.y0);
-        glClearColor(0.f, 0.f, 0.f, 0.f);
-        glClear(GL_COLOR_BUFFER_BIT);
-        // Colour premultiplied by the coverage, which adds up as one minus what shows through.
-        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-        DrawBatches(screen);
-        glDisable(GL_SCISSOR_TEST);
-        glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
-    }
+    glBufferData(GL_ARRAY_BUFFER, vertices_.size() * sizeof(UiVertex), vertices_.data(),
+                 GL_STREAM_DRAW);
+    glBindFramebuffer(GL_FRAMEBUFFER, layerFbo_);
     glViewport(0, 0, width, height);
-    glEnable(GL_BLEND);
-    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    textured_->Use();
-    textured_->Set("uScreen", screen);
-    textured_->Set("uTexture", 0);
-    glBindVertexArray(vao_);
-    glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, layerTexture_);
-    glDrawArrays(GL_TRIANGLES, static_cast<GLint>(uiBytes / sizeof(UiVertex)), 6);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(area.x0, area.y0, area.x1 - area.x0, area.y1 - area.y0);
+    glClearColor(0.f, 0.f, 0.f, 0.f);
+    glClear(GL_COLOR_BUFFER_BIT);
+    // Colour premultiplied by the coverage, which adds up as one minus what shows through.
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    DrawBatches(Vector2(static_cast<float>(width), static_cast<float>(height)));
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_BLEND);
+    glBindVertexArray(0);
+    glEnable(GL_DEPTH_TEST);
 }
 
-void UiRenderer::Draw(int width, int height) {
+bool UiRenderer::Update(int width, int height) {
     drawCalls_ = batches_ ? static_cast<int>(batches_->size()) : 0;
     redrawnPixels_ = 0;
+    layered_ = false;
     if (vertices_.empty() || !batches_) {
         layerVertices_.clear();
         layerBatches_.clear();
         layerTextures_.clear();
         layerValid_ = false;
-        return;
+        return false;
     }
     EnsureResources();
-    GLint target = 0;
-    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target);
-    glDisable(GL_DEPTH_TEST);
-    glDisable(GL_CULL_FACE);
     bool draws = true;
     Pixels changed = Changed(width, height, draws);
     // A UI whose draws changed (a new screen, a panel opening) may change again next frame:
     // drawn directly, it costs no more than before; the layer waits for it to stand still.
-    if (draws || !plain_) {
-        glViewport(0, 0, width, height);
-        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-        glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-        glBufferData(GL_ARRAY_BUFFER, vertices_.size() * sizeof(UiVertex), vertices_.data(),
-                     GL_STREAM_DRAW);
-        DrawBatches(Vector2(static_cast<float>(width), static_cast<float>(height)));
-        layerValid_ = false;
-        redrawnPixels_ = static_cast<long>(width) * height;
-    } else {
+    layered_ = !draws && plain_;
+    if (layered_) {
         if (!layerValid_ || width != layerWidth_ || height != layerHeight_)
             changed = {0, 0, width, height};
-        DrawThroughLayer(width, height, changed, target);
-        layerValid_ = true;
+        if (!changed.empty()) {
+            GLint target = 0;
+            glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target);
+            RedrawLayer(width, height, changed);
+            glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
+        }
         redrawnPixels_ = changed.area();
+    } else {
+        redrawnPixels_ = static_cast<long>(width) * height;
     }
+    layerValid_ = layered_;
     layerVertices_ = vertices_;
     layerBatches_ = *batches_;
     layerTextures_ = textures_;
+    return layered_;
+}
+
+void UiRenderer::Draw(int width, int height) {
+    if (vertices_.empty() || !batches_) return;
+    const Vector2 screen(static_cast<float>(width), static_cast<float>(height));
+    glViewport(0, 0, width, height);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+    if (!layered_) {
+        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+        glBufferData(GL_ARRAY_BUFFER, vertices_.size() * sizeof(UiVertex), vertices_.data(),
+                     GL_STREAM_DRAW);
+        DrawBatches(screen);
+    } else {
+        // The layer over the UI's bounds, the only pixels it can colour.
+        Vector2 lo(1e30f), hi(-1e30f);
+        for (const UiVertex& v : vertices_) {
+            lo = glm::min(lo, v.position);
+            hi = glm::max(hi, v.position);
+        }
+        lo = glm::clamp(glm::floor(lo), Vector2(0.f), screen);
+        hi = glm::clamp(glm::ceil(hi), Vector2(0.f), screen);
+        const Color white{1.f, 1.f, 1.f, 1.f};
+        const UiVertex a{lo, lo / screen, white}, c{hi, hi / screen, white};
+        const UiVertex b{{hi.x, lo.y}, Vector2(hi.x, lo.y) / screen, white};
+        const UiVertex d{{lo.x, hi.y}, Vector2(lo.x, hi.y) / screen, white};
+        const UiVertex over[6] = {a, b, c, a, c, d};
+        glBufferData(GL_ARRAY_BUFFER, sizeof(over), over, GL_STREAM_DRAW);
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        textured_->Use();
+        textured_->Set("uScreen", screen);
+        textured_->Set("uTexture", 0);
+        glBindVertexArray(vao_);
+        glActiveTexture(GL_TEXTURE0);
+        glBindTexture(GL_TEXTURE_2D, layerTexture_);
+        glDrawArrays(GL_TRIANGLES, 0, 6);
+        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    }
     glBindVertexArray(0);
     glDisable(GL_BLEND);
     glEnable(GL_DEPTH_TEST);

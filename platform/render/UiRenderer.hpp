@@ -40,7 +40,8 @@ class World;
 // A UI that stands still is drawn once into a layer of the window's size (premultiplied
 // colour) and laid over each frame with one draw; a frame that changes some of its triangles
 // redraws the layer only within their old and new boxes, and one that changes which draws
-// there are (a panel opening, a label of other length) is drawn directly.
+// there are (a panel opening, a label of other length) is drawn directly. Over a 3D view
+// stretched to the window the layer is laid in the stretch's own pass.
 class UiRenderer {
   public:
     explicit UiRenderer(GpuCache& cache);
@@ -50,7 +51,14 @@ class UiRenderer {
 
     // Lays out this frame's UI (meshes, text, draws) without drawing it.
     void Prepare(World& world);
-    // Draws what Prepare laid out over the current framebuffer of `width` x `height` pixels.
+    // Once a frame after Prepare, for a window of `width` x `height` pixels: when the UI stands
+    // still, brings its layer up to date (the bound framebuffer stays bound) and returns true;
+    // false when this frame's UI is to be drawn directly.
+    bool Update(int width, int height);
+    // The layer Update keeps: premultiplied colour, one texel a window pixel.
+    GLuint layer() const { return layerTexture_; }
+    // Draws what Prepare laid out over the bound framebuffer: the layer when Update kept it
+    // (unless a pass of its own lays layer() over), else the UI itself.
     void Draw(int width, int height);
     int drawCalls() const { return drawCalls_; }
     // Window pixels of the UI the last Draw drew afresh (directly or into its layer); 0 when
@@ -106,8 +114,8 @@ class UiRenderer {
     Pixels Changed(int width, int height, bool& draws) const;
     // The batches with the blending each asks for, over whatever framebuffer is bound.
     void DrawBatches(const Vector2& screen);
-    // Draws the UI into the layer within `area`, then lays the layer over the bound framebuffer.
-    void DrawThroughLayer(int width, int height, const Pixels& area, GLint target);
+    // Draws the UI into the layer within `area`, made or resized for the window first.
+    void RedrawLayer(int width, int height, const Pixels& area);
 
     GpuCache& cache_;
     std::unique_ptr<ShaderProgram> textured_, plain_;
@@ -126,7 +134,8 @@ class UiRenderer {
     std::vector<TextureVersion> textures_, layerTextures_;
     std::vector<UiVertex> layerVertices_;
     std::vector<UiBatcher::Batch> layerBatches_;
-    bool layerValid_ = false;
+    bool layerValid_ = false;  // the layer holds the last frame's UI
+    bool layered_ = false;     // this frame's UI is the layer
     GLuint layerFbo_ = 0, layerTexture_ = 0;
     int layerWidth_ = 0, layerHeight_ = 0;
     std::vector<GlyphQuad> glyphs_;
