@@ -1,6 +1,7 @@
 #include "match/MatchAwake.hpp"
 
 #include "match/HudScreen.hpp"
+#include "match/ShooterRows.hpp"
 #include "match/TeamController.hpp"
 #include "mechanics/ShooterController.hpp"
 #include "platform/core/Prefab.hpp"
@@ -17,14 +18,6 @@ template <class T>
 T* ComponentOfChild(const sk::GameObject& row, const std::string& child) {
     sk::GameObject* o = row.Find(child);
     return o ? o->GetComponent<T>() : nullptr;
-}
-
-void SetText(const sk::Ref<sk::Text>& label, const std::string& value) {
-    if (label) label->text = value;
-}
-
-std::string TextOf(const sk::Ref<sk::Text>& label) {
-    return label ? label->text : std::string();
 }
 
 }  // namespace
@@ -85,27 +78,7 @@ void MatchAwake::SetSelections(TeamController& team1C, TeamController& team2C,
 }
 
 void MatchAwake::SelectShooter(int num) {
-    if (num < 0 || num >= kSquadShooters) return;
-    for (const auto& highlight : selection)
-        if (highlight) highlight->SetEnabled(false);
-
-    if (selectionNum == -1 && prevSelectionNum == -1) {
-        prevSelectionNum = num;
-        if (selection[num]) selection[num]->SetEnabled(true);
-        return;
-    }
-    selectionNum = num;
-    const int first = prevSelectionNum;
-    tempName = TextOf(nameTeam1[num]);
-    tempOv = TextOf(overallTeam1[num]);
-    tempNum = TextOf(numTeam1[num]);
-    SetText(nameTeam1[num], TextOf(nameTeam1[first]));
-    SetText(numTeam1[num], TextOf(numTeam1[first]));
-    SetText(overallTeam1[num], TextOf(overallTeam1[first]));
-    SetText(nameTeam1[first], tempName);
-    SetText(overallTeam1[first], tempOv);
-    SetText(numTeam1[first], tempNum);
-    if (team1Cont) team1Cont->SwitchShooters(first, num);
-    selectionNum = -1;
-    prevSelectionNum = -1;
+    const int first = PickShooterRow(num, selection, {nameTeam1, overallTeam1, numTeam1},
+                                     {selectionNum, prevSelectionNum, tempName, tempOv, tempNum});
+    if (first >= 0 && team1Cont) team1Cont->SwitchShooters(first, num);
 }

@@ -1,5 +1,6 @@
 #include "match/TeamFormation.hpp"
 
+#include "match/ShooterRows.hpp"
 #include "match/TeamController.hpp"
 #include "mechanics/GoalKeeperController.hpp"
 #include "mechanics/ShooterController.hpp"
@@ -8,18 +9,6 @@
 #include "platform/ui/Text.hpp"
 #include "state/GameManager.hpp"
 #include "state/TeamsList.hpp"
-
-namespace {
-
-void SetText(const sk::Ref<sk::Text>& label, const std::string& value) {
-    if (label) label->text = value;
-}
-
-std::string TextOf(const sk::Ref<sk::Text>& label) {
-    return label ? label->text : std::string();
-}
-
-}  // namespace
 
 void TeamFormation::Awake() {
     const GameManager* gm = GameManager::manager.get();
@@ -54,31 +43,12 @@ void TeamFormation::SetFormation() {
 }
 
 void TeamFormation::SelectShooter(int num) {
-    if (num < 0 || num >= kSquadShooters) return;
-    for (const auto& highlight : selection)
-        if (highlight) highlight->SetEnabled(false);
-
-    if (selectionNum == -1 && prevSelectionNum == -1) {
-        prevSelectionNum = num;
-        if (selection[num]) selection[num]->SetEnabled(true);
-        return;
-    }
-    selectionNum = num;
-    const int first = prevSelectionNum;
-    tempName = TextOf(names[num]);
-    tempOv = TextOf(ovs[num]);
-    tempNum = TextOf(nums[num]);
+    const int first = PickShooterRow(num, selection, {names, ovs, nums},
+                                     {selectionNum, prevSelectionNum, tempName, tempOv, tempNum});
+    if (first < 0) return;
     tempFor = newFormation[num];
-    SetText(names[num], TextOf(names[first]));
-    SetText(nums[num], TextOf(nums[first]));
-    SetText(ovs[num], TextOf(ovs[first]));
     newFormation[num] = newFormation[first];
-    SetText(names[first], tempName);
-    SetText(ovs[first], tempOv);
-    SetText(nums[first], tempNum);
     newFormation[first] = tempFor;
-    selectionNum = -1;
-    prevSelectionNum = -1;
 }
 
 void TeamFormation::SaveFormation() {

@@ -9,6 +9,7 @@
 #include "platform/ui/Text.hpp"
 #include "state/GameManager.hpp"
 #include "state/TeamsList.hpp"
+#include "tournament/GroupsOverview.hpp"
 #include "tournament/GroupsScriptable.hpp"
 #include "tournament/Matches.hpp"
 #include "tournament/Ranking.hpp"
@@ -61,6 +62,8 @@ void Groups::ChangePage() {
     CloseAllPages();
     SetTeamsOnGroup(selectedPage_);
     if (sk::GameObject* p = Page(selectedPage_)) p->SetActive(true);
+    // The hub hides the fixtures and then changes the page when it settles a round.
+    ShowOverview();
 }
 
 void Groups::NextPage() {
@@ -77,6 +80,14 @@ void Groups::PreviousPage() {
 
 void Groups::OpenGroups(bool isMenu) {
     if (fixtures_) fixtures_->SetActive(!isMenu);
+    ShowOverview();
+}
+
+void Groups::ShowOverview() {
+    if (!overview) return;
+    const bool shown = !(fixtures_ && fixtures_->activeSelf());
+    overview->gameObject().SetActive(shown);
+    if (shown) overview->Refresh();
 }
 
 void Groups::SetTeamsOnGroup(int groupNum) {

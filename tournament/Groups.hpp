@@ -14,6 +14,7 @@ class Image;
 class Text;
 }  // namespace sk
 class GameManager;
+class GroupsOverview;
 class GroupsScriptable;
 class TeamsList;
 
@@ -38,6 +39,8 @@ class Groups : public sk::Behaviour, public GroupPage {
     // name (gAtN .. gFtN) of the team in that rank.
     std::array<std::array<sk::Ref<sk::Image>, 4>, kPages> flags;
     std::array<std::array<sk::Ref<sk::Text>, 4>, kPages> names;
+    // Optional: all groups at a glance, shown while the fixtures panel is hidden.
+    sk::Ref<GroupsOverview> overview;
 
     void Awake() override;
     void OnEnable() override;
@@ -63,6 +66,7 @@ class Groups : public sk::Behaviour, public GroupPage {
   private:
     void ReadyTextFields();
     void CloseAllPages();
+    void ShowOverview();
 
     int selectedPage_ = 0;
     sk::Ref<GameManager> gameManager;

@@ -9,6 +9,7 @@
 #include "tournament/Finals.hpp"
 #include "tournament/Fixtures.hpp"
 #include "tournament/Groups.hpp"
+#include "tournament/GroupsOverview.hpp"
 #include "tournament/Matches.hpp"
 #include "tournament/Playoffs.hpp"
 
@@ -90,6 +91,19 @@ Groups& BuildGroupPage(sk::GameObject& tours, GameContent& content) {
             g.flags[group][r] = Component<sk::Image>(page, groups_ui::kRows[group][r].flag);
         }
     }
+    GroupsOverview& overview = page.Find(groups_ui::kOverview)->AddComponent<GroupsOverview>();
+    overview.groupsScriptable = &content.groups;
+    overview.teamsList = &content.teamsList;
+    for (int group = 0; group < 6; ++group) {
+        for (int r = 0; r < 4; ++r) {
+            const groups_ui::OverviewRow& row = groups_ui::kOverviewRows[group][r];
+            overview.names[group][r] = Component<sk::Text>(page, row.team.name);
+            overview.flags[group][r] = Component<sk::Image>(page, row.team.flag);
+            overview.goalDifference[group][r] = Component<sk::Text>(page, row.goalDifference);
+            overview.points[group][r] = Component<sk::Text>(page, row.points);
+        }
+    }
+    g.overview = &overview;
 
     sk::GameObject& panel = *page.Find(fixtures_ui::kPanel);
     Fixtures& f = panel.AddComponent<Fixtures>();

@@ -88,6 +88,24 @@ inline const std::array<std::array<SlotNames, 4>, 6> kRows = [] {
 }();
 inline const std::string kLeft = screen.Declare("Left");
 inline const std::string kRight = screen.Declare("Right");
+// The overview of all groups: per group and rank, the team's row.
+inline const std::string kOverview = screen.Declare("Overview");
+struct OverviewRow {
+    SlotNames team;
+    std::string goalDifference, points;
+};
+inline const std::array<std::array<OverviewRow, 4>, 6> kOverviewRows = [] {
+    std::array<std::array<OverviewRow, 4>, 6> out;
+    for (int g = 0; g < 6; ++g) {
+        for (int r = 0; r < 4; ++r) {
+            const std::string row =
+                kOverview + "/Group" + char('A' + g) + "/Team" + std::to_string(r + 1);
+            out[g][r] = {DeclareSlot(screen, row), screen.Declare(row + "/GD"),
+                         screen.Declare(row + "/Pts")};
+        }
+    }
+    return out;
+}();
 }  // namespace groups_ui
 
 namespace fixtures_ui {

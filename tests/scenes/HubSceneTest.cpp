@@ -204,7 +204,8 @@ TEST_F(HubSceneTest, ScreensOverTheHubHideItWhole) {
         {"hub_view_groups",
          "Tours/Groups",
          [&] { hub->OpenToursPage(true); },
-         {hub_screen::kMassageEffect, hub_screen::kSpeechEffect, hub_screen::kExit}},
+         // The page's own words fill all but its lower left, over the hub's bottom bar.
+         {hub_screen::kMarket, hub_screen::kAchievements}},
     };
     for (const Case& c : cases) {
         c.show();

@@ -6,6 +6,7 @@
 #include "platform/ui/Text.hpp"
 #include "tools/SessionFixture.hpp"
 #include "tournament/Groups.hpp"
+#include "tournament/GroupsOverview.hpp"
 #include "tournament/Matches.hpp"
 #include "tournament/TeamTable.hpp"
 
@@ -16,6 +17,7 @@ class GroupsTest : public SessionFixture {
     TeamTable teams;
     sk::GameObject* screen = nullptr;
     Groups* page = nullptr;
+    GroupsOverview* overview = nullptr;
 
     void SetUp() override {
         SessionFixture::SetUp();
@@ -47,6 +49,19 @@ class GroupsTest : public SessionFixture {
             }
         }
         screen->AddChild("Fixtures");
+        overview = &screen->AddChild("Overview").AddComponent<GroupsOverview>();
+        overview->groupsScriptable = &groups;
+        overview->teamsList = &teams.list;
+        for (int g = 0; g < 6; ++g) {
+            for (int r = 0; r < 4; ++r) {
+                sk::GameObject& row = overview->gameObject().AddChild("Row");
+                overview->names[g][r] = &row.AddChild("Name").AddComponent<sk::Text>();
+                overview->flags[g][r] = &row.AddChild("Flag").AddComponent<sk::Image>();
+                overview->goalDifference[g][r] = &row.AddChild("GD").AddComponent<sk::Text>();
+                overview->points[g][r] = &row.AddChild("Pts").AddComponent<sk::Text>();
+            }
+        }
+        page->overview = overview;
         world->EndBuild();
     }
     int Shown() const {
@@ -104,6 +119,46 @@ TEST_F(GroupsTest, AGroupPageListsItsTeamsRankedWithTheirStandings) {
         for (int j = 0; j < 8; ++j)
             EXPECT_EQ(labels[j]->text, std::to_string(teams.records[order[r]].groupScores[j]));
     }
+}
+
+// The overview of all groups fills the fixtures panel's place whenever that panel is hidden,
+// and lists every group ranked, whatever page is shown.
+TEST_F(GroupsTest, TheOverviewStandsInForTheHiddenFixturesWithEveryGroupRanked) {
+    gm->selectedCountry = groups.grp[0][0];
+    const int c[4] = {groups.grp[2][0], groups.grp[2][1], groups.grp[2][2], groups.grp[2][3]};
+    teams.records[c[0]].groupScores = {2, 0, 1, 1, 1, 3, -2, 1};
+    teams.records[c[1]].groupScores = {2, 1, 1, 0, 4, 1, 3, 4};
+    teams.records[c[2]].groupScores = {2, 2, 0, 0, 3, 0, 3, 6};
+    teams.records[c[3]].groupScores = {2, 0, 0, 2, 0, 4, -4, 0};
+    screen->SetActive(true);
+
+    struct Step {
+        bool viewing;
+        bool overviewShown;
+    };
+    for (const Step s : {Step{false, false}, Step{true, true}, Step{false, false}}) {
+        page->OpenGroups(s.viewing);
+        EXPECT_EQ(overview->gameObject().activeSelf(), s.overviewShown) << s.viewing;
+    }
+    // The hub hides the fixtures itself when it settles a round, then changes the page.
+    page->fixtures()->SetActive(false);
+    page->ChangePage();
+    ASSERT_TRUE(overview->gameObject().activeSelf());
+
+    const struct {
+        int team;
+        const char* gd;
+        const char* pts;
+    } rows[4] = {{c[2], "+3", "6"}, {c[1], "+3", "4"}, {c[0], "-2", "1"}, {c[3], "-4", "0"}};
+    for (int r = 0; r < 4; ++r) {
+        EXPECT_EQ(overview->names[2][r]->text, teams.records[rows[r].team].flagNameShort) << r;
+        EXPECT_EQ(overview->goalDifference[2][r]->text, rows[r].gd) << r;
+        EXPECT_EQ(overview->points[2][r]->text, rows[r].pts) << r;
+        EXPECT_TRUE(overview->flags[2][r]->enabled()) << r;
+    }
+    // Untouched groups keep slot order and show a level zero.
+    EXPECT_EQ(overview->names[5][0]->text, teams.records[groups.grp[5][0]].flagNameShort);
+    EXPECT_EQ(overview->goalDifference[5][0]->text, "0");
 }
 
 TEST_F(GroupsTest, SetGroupsWinnersPlacesWinnersRunnersUpAndFourThirds) {
