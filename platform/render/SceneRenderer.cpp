@@ -21,6 +21,7 @@
 #include "platform/render/SceneShaders.hpp"
 #include "platform/render/ShaderProgram.hpp"
 #include "platform/render/SpriteBillboards.hpp"
+#include "platform/render/TargetTexture.hpp"
 #include "platform/render/Texture.hpp"
 
 namespace sk {
@@ -162,11 +163,7 @@ void SceneRenderer::EnsureShadowMap(int size) {
     // frame several times slower than a colour one.
     glGenTextures(1, &shadowTexture_);
     glBindTexture(GL_TEXTURE_2D, shadowTexture_);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_R32F, size, size, 0, GL_RED, GL_FLOAT, nullptr);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    AllocateTargetTexture(GL_R32F, size, size, GL_RED, GL_FLOAT, GL_NEAREST);
     glGenRenderbuffers(1, &shadowDepth_);
     glBindRenderbuffer(GL_RENDERBUFFER, shadowDepth_);
     // Only orders the casters (the colour keeps the depth compared): 16 bits, half the memory.

@@ -11,6 +11,7 @@
 #include "platform/render/Font.hpp"
 #include "platform/render/GpuCache.hpp"
 #include "platform/render/ShaderProgram.hpp"
+#include "platform/render/TargetTexture.hpp"
 #include "platform/render/Texture.hpp"
 #include "platform/render/TextureLibrary.hpp"
 #include "platform/ui/Canvas.hpp"
@@ -373,13 +374,8 @@ void UiRenderer::RedrawLayer(int width, int height, const Pixels& area) {
             glGenTextures(1, &layerTexture_);
         }
         glBindTexture(GL_TEXTURE_2D, layerTexture_);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                     nullptr);
         // One texel per window pixel: read back exactly.
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        AllocateTargetTexture(GL_RGBA8, width, height, GL_RGBA, GL_UNSIGNED_BYTE, GL_NEAREST);
         glBindFramebuffer(GL_FRAMEBUFFER, layerFbo_);
         glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, layerTexture_,
                                0);
