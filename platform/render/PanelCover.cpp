@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "platform/core/Math.hpp"
+#include "platform/render/PositionArray.hpp"
 #include "platform/render/ShaderProgram.hpp"
 
 namespace sk {
@@ -166,12 +167,7 @@ void PanelCover::Begin(std::vector<Area> areas, int width, int height) {
 void PanelCover::EnsureResources() {
     if (paint_) return;
     paint_ = std::make_unique<ShaderProgram>("panel cover paint", kVertex, kPaintFragment);
-    glGenVertexArrays(1, &vao_);
-    glGenBuffers(1, &vbo_);
-    glBindVertexArray(vao_);
-    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 0, nullptr);
+    MakePositionArray(2, vao_, vbo_);
     glBindVertexArray(0);
 }
 

@@ -16,6 +16,7 @@
 #include "platform/render/MeshRenderer.hpp"
 #include "platform/render/PanelCover.hpp"
 #include "platform/render/ParticleSystem.hpp"
+#include "platform/render/PositionArray.hpp"
 #include "platform/render/RenderQuality.hpp"
 #include "platform/render/RenderSystem.hpp"
 #include "platform/render/SceneShaders.hpp"
@@ -552,14 +553,7 @@ void SceneRenderer::DrawGroundShadows(const Matrix4& viewProj, const Matrix4& li
     groundFootprints_.Triangles(groundHeight_, groundTriangles_);
     if (groundTriangles_.empty()) return;
 
-    if (!groundVao_) {
-        glGenVertexArrays(1, &groundVao_);
-        glGenBuffers(1, &groundVbo_);
-        glBindVertexArray(groundVao_);
-        glBindBuffer(GL_ARRAY_BUFFER, groundVbo_);
-        glEnableVertexAttribArray(0);
-        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, 0, nullptr);
-    }
+    if (!groundVao_) MakePositionArray(3, groundVao_, groundVbo_);
     glBindVertexArray(groundVao_);
     glBindBuffer(GL_ARRAY_BUFFER, groundVbo_);
     glBufferData(GL_ARRAY_BUFFER,
