@@ -295,18 +295,23 @@ void SceneRenderer::Collect(const RenderSystem& system, const Camera& camera,
         const bool visible = SphereVisible(planes, center, radius) &&
                              !(cover && cover->Hides(viewProj, center, radius));
         const Vector3 d = center - eye;
-        // The farthest level reached draws; the coarsest that matches casts.
+        // The farthest level reached draws; the shadow mesh or else the coarsest level that
+        // matches casts.
         const float seen = glm::length(d) * seenPerMetre_;
+        const float seenUnscaled = seen * lodDistanceScale;
+        const auto matches = [&](const Mesh* m) {
+            return m && m->subMeshes().size() == subs.size() && (m->boneCount() > 0) == skinned &&
+                   m->boneCount() <= r->bones.size();
+        };
         const Mesh* shown = &mesh;
         const Mesh* low = nullptr;
         for (const MeshRenderer::DetailLevel& level : r->coarserMeshes) {
             const Mesh* m = level.mesh.get();
-            if (!m || m->subMeshes().size() != subs.size() || (m->boneCount() > 0) != skinned ||
-                m->boneCount() > r->bones.size())
-                continue;
+            if (!matches(m)) continue;
             low = m;
-            if (seen > level.distance) shown = m;
+            if (seen > level.distance && seenUnscaled >= level.nearest) shown = m;
         }
+        if (matches(r->shadowMesh.get())) low = r->shadowMesh.get();
         for (size_t i = 0; i < subs.size(); ++i) {
             const Material* m = r->MaterialFor(i);
             if (!m) m = fallback_.get();

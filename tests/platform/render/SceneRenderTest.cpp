@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <glm/gtc/matrix_transform.hpp>
 #include <vector>
 
 #include "OffscreenGl.hpp"
@@ -361,6 +362,49 @@ TEST_F(SceneRenderTest, AShadowGoesWithItsCaster) {
     }
 }
 
+// A renderer's shadow mesh casts instead of what it draws, unless it does not match the mesh
+// (another count of sub-meshes): then the mesh itself casts.
+TEST_F(SceneRenderTest, AShadowMeshCastsInsteadOfTheDrawnOne) {
+    BuildScene();
+    sk::GameObject& sun = *world.Find("Sun");
+    sun.transform().SetEulerAngles({50.f, 200.f, 0.f});
+    const Vector3 sunDir = sun.GetComponent<sk::Light>()->direction();
+    const auto shadeOf = [&](const Vector3& caster) {
+        return caster + sunDir * (caster.y / -sunDir.y);
+    };
+    const Vector3 right(1.2f, 1.f, 0.f), left(-1.2f, 1.f, 0.f);
+    const Vector3 open(-2.5f, 0.f, -2.5f);
+    boxes[0]->gameObject().SetActive(false);
+    // The right box's stand-in in the shadow map: a box where the left one stood.
+    sk::MeshBuilder b;
+    b.SetTransform(glm::inverse(boxes[1]->transform().localToWorldMatrix()) *
+                   glm::translate(sk::Matrix4(1.f), left));
+    b.AddBox(Vector3(0.f), Vector3(1.f));
+    const auto moved = b.Build();
+    b.BeginSubMesh();
+    b.AddBox(Vector3(0.f), Vector3(0.5f));
+    const auto twoParts = b.Build();
+    struct Case {
+        const char* name;
+        std::shared_ptr<sk::Mesh> shadowMesh;
+        bool castsWhereDrawn;
+    };
+    for (const Case& c : {Case{"the stand-in casts", moved, false},
+                          Case{"a stand-in that does not match", twoParts, true}}) {
+        boxes[1]->shadowMesh = c.shadowMesh;
+        auto frame = Frame({});
+        const float atRight = Luma(PixelAt(*frame, shadeOf(right))) / Luma(PixelAt(*frame, open));
+        const float atLeft = Luma(PixelAt(*frame, shadeOf(left))) / Luma(PixelAt(*frame, open));
+        if (c.castsWhereDrawn) {
+            EXPECT_LT(atRight, 0.75f) << c.name;
+            EXPECT_NEAR(atLeft, 1.f, 0.05f) << c.name;
+        } else {
+            EXPECT_NEAR(atRight, 1.f, 0.05f) << c.name;
+            EXPECT_LT(atLeft, 0.75f) << c.name;
+        }
+    }
+}
+
 // Flat ground takes its shadows laid over it after it is drawn, not from taps
 // of its own: they must look as the tapped ones do, where one caster's shadow
 // falls, where two casters' parts of the map overlap (laid twice, the ground
@@ -498,7 +542,8 @@ namespace {
 
 // The coarser copies of a mesh take over by distance as seen through the
 // lens (a narrower lens brings things nearer), scaled by the quality's
-// lodDistanceScale; copies that do not match the mesh are passed over.
+// lodDistanceScale, but not nearer than a level's nearest whatever that scale;
+// copies that do not match the mesh are passed over.
 // A threaded surface (a net) shows sharp threads and clear holes near, and far away or seen
 // edge-on, where its cells shrink under a pixel, neither vanishes nor closes up into a sheet.
 TEST_F(SceneRenderTest, ThreadedSurfacesShowSharpThreadsNearAndStayNetsFarAndEdgeOn) {
@@ -565,7 +610,7 @@ TEST_F(SceneRenderTest, CoarserMeshesTakeOverByDistanceThroughTheLens) {
     const auto twoParts = b.Build();
     r.coarserMeshes = {{sk::Mesh::Sphere(0.5f, 12, 8), 10.f},
                        {twoParts, 15.f},
-                       {sk::Mesh::Sphere(0.5f, 6, 4), 20.f}};
+                       {sk::Mesh::Sphere(0.5f, 6, 4), 20.f, 7.f}};
     const size_t full = r.mesh->triangleCount(), medium = r.coarserMeshes[0].mesh->triangleCount(),
                  far = r.coarserMeshes[2].mesh->triangleCount();
     struct Case {
@@ -574,7 +619,8 @@ TEST_F(SceneRenderTest, CoarserMeshesTakeOverByDistanceThroughTheLens) {
     };
     for (const Case& c :
          {Case{8.f, 60.f, 1.f, full}, Case{12.f, 60.f, 1.f, medium}, Case{17.f, 60.f, 1.f, medium},
-          Case{25.f, 60.f, 1.f, far}, Case{25.f, 30.f, 1.f, medium}, Case{9.f, 60.f, 0.4f, far}}) {
+          Case{25.f, 60.f, 1.f, far}, Case{25.f, 30.f, 1.f, medium}, Case{9.f, 60.f, 0.4f, far},
+          Case{6.f, 60.f, 0.25f, medium}, Case{14.f, 30.f, 0.25f, medium}}) {
         camObj.transform().SetPosition({0.f, 0.f, -c.distance});
         camera->fieldOfView = c.fov;
         sk::RenderQuality quality;
