@@ -148,11 +148,14 @@ void WireMarket(sk::GameObject& root, Upgrade& up) {
     up.okBut = &ButtonAt(root, kBuy);
     up.exitBut = &ButtonAt(root, kClose);
     up.neg = &At(root, kRefused);
-    // A refusal notice goes when it is clicked.
-    OnClick(root, kRefused, [neg = sk::Ref<sk::GameObject>(&At(root, kRefused))] {
+    // A refusal notice goes when it is clicked, when another level is picked and when the
+    // market closes: it never stands beside an offer it does not speak of.
+    const auto hideRefusal = [neg = sk::Ref<sk::GameObject>(&At(root, kRefused))] {
         if (neg) neg->SetActive(false);
-    });
-    OnClick(root, kClose, [panel = sk::Ref<sk::GameObject>(&market)] {
+    };
+    OnClick(root, kRefused, hideRefusal);
+    OnClick(root, kClose, [panel = sk::Ref<sk::GameObject>(&market), hideRefusal] {
+        hideRefusal();
         if (panel) panel->SetActive(false);
     });
     struct Path {
@@ -184,8 +187,10 @@ void WireMarket(sk::GameObject& root, Upgrade& up) {
         up.*p.mark2 = Get<sk::Image>(row, kRowMark2);
         up.*p.mark3 = Get<sk::Image>(row, kRowMark3);
         up.*p.value = LabelAt(row, kRowValue);
-        for (int level = 0; level < 3; ++level)
+        for (int level = 0; level < 3; ++level) {
             At(row, kRowLevels[level]).AddComponent<MarketButtons>().upButNum = k * 3 + level + 1;
+            OnClick(row, kRowLevels[level], hideRefusal);
+        }
     }
 }
 
