@@ -11,6 +11,7 @@
 #include "career/Upgrade.hpp"
 #include "match/AudioManager.hpp"
 #include "match/ClipWorks.hpp"
+#include "menu/LoadingBall.hpp"
 #include "platform/animation/AnimationClip.hpp"
 #include "platform/animation/Animator.hpp"
 #include "platform/animation/AnimatorController.hpp"
@@ -290,6 +291,7 @@ void WireHub(sk::GameObject& root, LoadoutSc& hub) {
         hub.champion = &At(root, kChampion);
         hub.saving = &At(root, kSaving);
         hub.waitP = &At(root, kWait);
+        At(root, kWait).AddComponent<LoadingBall>().ball = Get<sk::Image>(root, kWaitBall);
         OnClick(root, kDialogueOk, [d = hub.dialogue] {
             if (d) d->SetActive(false);
         });
