@@ -18,7 +18,8 @@ ClipSlot ClipWorks::Add(std::function<sk::AudioClipPtr()> make) {
 }
 
 void ClipWorks::Start() {
-    if (launcher_.joinable()) return;
+    if (started_) return;
+    started_ = true;
     launcher_ = std::thread([this] {
         const auto jobs = static_cast<unsigned>(jobs_.size());
         const unsigned threads = std::clamp(
@@ -33,6 +34,11 @@ void ClipWorks::Start() {
         for (std::thread& w : workers) w.join();
         malloc_trim(0);
     });
+}
+
+void ClipWorks::Finish() {
+    Start();
+    if (launcher_.joinable()) launcher_.join();
 }
 
 void ClipWorks::Work() {

@@ -137,6 +137,15 @@ ClipSlot SpeechSynth::Speak(const std::string& text, const VoiceSettings& voice)
     return slot;
 }
 
+void SpeechSynth::Finish() {
+    std::vector<ClipSlot> slots;
+    {
+        std::lock_guard lock(mutex_);
+        for (const auto& [file, slot] : requested_) slots.push_back(slot);
+    }
+    for (const ClipSlot& slot : slots) slot.Wait();
+}
+
 void SpeechSynth::Work() {
     for (;;) {
         Job job;

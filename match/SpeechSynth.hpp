@@ -54,6 +54,9 @@ class SpeechSynth {
     // same line asked again shares the first request's slot). Without a
     // synthesizer the slot never fills. Thread-safe.
     ClipSlot Speak(const std::string& text, const VoiceSettings& voice);
+    // Blocks until every line asked for so far is made (or has failed): for benchmarks, never
+    // for the game thread.
+    void Finish();
     // Where that recording is cached: the name depends on every input of the run.
     std::filesystem::path CachePath(const std::string& text, const VoiceSettings& voice) const;
 

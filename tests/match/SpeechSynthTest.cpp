@@ -268,6 +268,28 @@ TEST_F(SpeechSynthTest, TheInstalledSynthesizerSpeaksALineIntoAPlayableRecording
     EXPECT_LT(quick->length(), clip->length() * 0.8f);
 }
 
+TEST_F(SpeechSynthTest, FinishReturnsOnceEveryLineAskedForIsMadeOrHasFailed) {
+    FakeSynth();
+    Script("broken-synth", "exit 1\n");
+    for (const char* program : {"espeak-ng", "broken-synth"}) {
+        SCOPED_TRACE(program);
+        SpeechSynth::Options options = Options();
+        options.program = program;
+        options.cacheDirectory = cache / program;
+        SpeechSynth synth(options);
+        ASSERT_TRUE(synth.available());
+        synth.Finish();  // nothing asked for yet
+        std::vector<ClipSlot> slots;
+        for (const char* line : {"One", "Two", "Three", "Four", "Five"})
+            slots.push_back(synth.Speak(line, {}));
+        synth.Finish();
+        for (const ClipSlot& slot : slots) {
+            ASSERT_TRUE(slot.Ready());
+            EXPECT_EQ(slot.Get() != nullptr, std::string(program) == "espeak-ng");
+        }
+    }
+}
+
 TEST_F(SpeechSynthTest, WithoutASynthesizerNoSlotEverFills) {
     SpeechSynth synth(Options());
     EXPECT_FALSE(synth.available());
