@@ -40,8 +40,9 @@ enum Feature : int {
     kSkinned = 64,
     kOneShadowTap = 128,  // with kShadows: one tap of the map instead of four
     kThreads = 256,       // alpha from a grid of threads (Material::threadWidth)
+    kCardStack = 512,     // corners slide up behind the card in front (Material::cardStack)
 };
-constexpr int kFeatureCombinations = 512;
+constexpr int kFeatureCombinations = 1024;
 
 Vector3 Rgb(const Color& c) {
     return {c.r, c.g, c.b};
@@ -195,6 +196,7 @@ ShaderProgram& SceneRenderer::Program(int features) {
         if (features & kSkinned) defines += SkinnedDefines();
         if (features & kOneShadowTap) defines += "#define SHADOW_ONE_TAP\n";
         if (features & kThreads) defines += "#define THREADS\n";
+        if (features & kCardStack) defines += "#define CARD_STACK\n";
         p = std::make_unique<ShaderProgram>("surface", shaders::kLitVertex, shaders::kLitFragment,
                                             defines);
     }
@@ -331,6 +333,7 @@ void SceneRenderer::Collect(const RenderSystem& system, const Camera& camera,
                           (m->unlit || folded ? kUnlit : 0) | (m->mainTexture ? kTextured : 0) |
                               (m->alphaCutoff > 0.f ? kCutout : 0) |
                               (m->threadWidth > 0.f ? kThreads : 0) |
+                              (m->unlit && m->cardStack.height > 0.f ? kCardStack : 0) |
                               (!m->unlit && m->smoothness > 0.f ? kSpecular : 0) |
                               (receives ? kShadows : 0) | (skinned ? kSkinned : 0),
                           r->castShadows && !m->transparent && m->alphaCutoff <= 0.f,
@@ -690,6 +693,9 @@ void SceneRenderer::DrawMeshes(const std::vector<DrawItem>& items, const Matrix4
             p->Set("uSmoothness", m->smoothness);
             p->Set("uTexTransform", Vector4(m->mainTextureScale, m->mainTextureOffset));
             p->Set("uThreadWidth", m->threadWidth);
+            if (m->cardStack.height > 0.f)
+                p->Set("uCardStack",
+                       Vector3(m->cardStack.height, m->cardStack.vPerMetre, m->cardStack.sides));
             glActiveTexture(GL_TEXTURE0);
             glBindTexture(GL_TEXTURE_2D,
                           m->mainTexture ? cache_.Get(*m->mainTexture) : cache_.White());
