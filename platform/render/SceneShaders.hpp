@@ -31,10 +31,10 @@
 
 // The sun's highlight at a point `world` whose unit normal is `n`, before its strength
 // (uSmoothness) and the light's share: both lit passes' stages use it.
-#define SK_GLSL_HIGHLIGHT                                                              \
-    "float Highlight(vec3 n, vec3 world) {\n"                                           \
-    "    vec3 halfway = normalize(normalize(uCameraPos - world) - uLightDir);\n"         \
-    "    return pow(max(dot(n, halfway), 0.0), mix(8.0, 96.0, uSmoothness));\n"         \
+#define SK_GLSL_HIGHLIGHT                                                        \
+    "float Highlight(vec3 n, vec3 world) {\n"                                    \
+    "    vec3 halfway = normalize(normalize(uCameraPos - world) - uLightDir);\n" \
+    "    return pow(max(dot(n, halfway), 0.0), mix(8.0, 96.0, uSmoothness));\n"  \
     "}\n"
 
 namespace sk::shaders {
@@ -45,7 +45,8 @@ namespace sk::shaders {
 // highlight: per pixel, or per vertex on a skinned mesh, whose small parts have vertices a few
 // pixels apart), SKINNED (each vertex placed by its bone's matrix instead of the model's: a
 // figure's rigid parts in one draw), THREADS (alpha from a grid of threads over the uv, no
-// texture read: nets). Diffuse and ambient light are worked out per vertex, for
+// texture read: nets), CARD_STACK (corners slide up behind the card in front, see
+// Material::cardStack). Diffuse and ambient light are worked out per vertex, for
 // both sides of the face: the software renderer's cost is mostly per pixel, and large flat
 // surfaces (the pitch, the stands) look the same either way. So is the fog: faint (a few per
 // cent over a stadium) and nearly linear in distance, it interpolates true across triangles of
@@ -70,6 +71,9 @@ uniform vec3 uLightDir;      // the way the light travels
 uniform vec3 uCameraPos;
 uniform float uFogDensity;
 uniform float uSmoothness;
+#ifdef CARD_STACK
+uniform vec3 uCardStack;  // a card's height (m), texture v a metre up it, the sides' width (m)
+#endif
 out vec4 vColor;
 out vec2 vLight;  // n.l of the front and of the back face
 out float vUp;    // the front face's normal y, for the sky and ground ambient
@@ -98,12 +102,32 @@ void main() {
     vec3 n = normalize(uNormalMatrix * aNormal);
 #endif
     vec4 world = model * vec4(aPosition, 1.0);
+    vec2 uv = aUv;
+#ifdef CARD_STACK
+    // The eye's ray over the top edge of the card in front meets this card at `seen`: below it
+    // that card hides this one, so the corner slides up to there, less a pixel or so.
+    if (aNormal.y > 0.0) {
+        vec3 toTop = mat3(model) * aNormal;
+        vec3 top = world.xyz + toTop;
+        float tread = length(toTop.xz);
+        vec2 ahead = toTop.xz / tread;
+        vec2 fromTop = uCameraPos.xz - top.xz;
+        float before = dot(fromTop, ahead);  // how far the eye is in front of that edge
+        float askew = abs(dot(fromTop, vec2(ahead.y, -ahead.x)));
+        if (before > 0.1 && askew * tread < uCardStack.z * before) {
+            float seen = uCameraPos.y + (top.y - uCameraPos.y) * (before + tread) / before;
+            float slide = clamp(seen - world.y - 0.01 - 0.003 * before, 0.0, uCardStack.x);
+            world.y += slide;
+            uv.y += slide * uCardStack.y;
+        }
+    }
+#endif
     float ndl = dot(n, -uLightDir);
     vLight = vec2(max(ndl, 0.0), max(-ndl, 0.0));
     vUp = n.y;
     vColor = aColor;
 #if defined(TEXTURED) || defined(THREADS)
-    vUv = aUv * uTexTransform.xy + uTexTransform.zw;
+    vUv = uv * uTexTransform.xy + uTexTransform.zw;
 #endif
 #ifdef SHADOWS
     vShadow = (uShadowMatrix * world).xyz;

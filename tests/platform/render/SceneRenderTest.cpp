@@ -1,3 +1,4 @@
+#include <epoxy/gl.h>
 #include <gtest/gtest.h>
 
 #include <array>
@@ -14,6 +15,7 @@
 #include "platform/render/MeshRenderer.hpp"
 #include "platform/render/ParticleSystem.hpp"
 #include "platform/render/ProceduralTextures.hpp"
+#include "platform/render/ProgramSet.hpp"
 #include "platform/render/RenderQuality.hpp"
 #include "platform/render/SpriteBillboards.hpp"
 #include "platform/render/SpriteRenderer.hpp"
@@ -301,6 +303,32 @@ TEST_F(SceneRenderTest, OnlyReceiversShowTheSunsShadow) {
         else
             EXPECT_NEAR(ratio, 1.f, 0.05f);
     }
+}
+
+// Programs are made when first drawn with and let go once nothing has drawn with them for a
+// while: after a switch to a level without shadows, the shadow passes' and the shadowed
+// surfaces' go, and what is left is what a renderer that never drew shadows holds.
+TEST_F(SceneRenderTest, ProgramsNothingDrawsWithAnyMoreAreLetGo) {
+    BuildScene();
+    Frame("");
+    const size_t withShadows = renderer_->sceneStats().programs;
+    sk::RenderQuality noShadows;
+    noShadows.shadowMapSize = 0;
+    sk::RenderQuality::SetCurrent(noShadows);
+    Frame("");
+    EXPECT_GT(renderer_->sceneStats().programs, withShadows) << "both kinds held for a while";
+    for (uint64_t i = 0; i < sk::ProgramSet::kIdleFrames; ++i) Frame("");
+    const size_t left = renderer_->sceneStats().programs;
+    const auto frame = Frame("scene_programs_let_go");
+    renderer_ = std::make_unique<sk::Renderer>();
+    Frame("");
+    const size_t fresh = renderer_->sceneStats().programs;
+    sk::RenderQuality::SetCurrent({});
+    EXPECT_LT(left, withShadows);
+    EXPECT_EQ(left, fresh);
+    // Still drawn whole: the boxes in their colour over the lit ground.
+    const Color box = PixelAt(*frame, {1.2f, 1.f, -0.5f});
+    EXPECT_GT(box.r, 2.f * box.g);
 }
 
 // A caster out of view is left out of the shadow map only when its shadow cannot fall in view
@@ -680,6 +708,128 @@ TEST_F(SceneRenderTest, BillboardsGiveWayToTheirFarStandInByDistance) {
             << c.distance << " m, " << c.fov << " degrees, scale " << c.scale;
     }
     sk::RenderQuality::SetCurrent({});
+}
+
+}  // namespace
+
+namespace {
+
+// A stack of upright cards up a slope, each card's hidden foot sliding up behind the card in
+// front: from every eye the picture is the one the whole cards give (no hole, the texture
+// where it was), and from in front of the stack far fewer pixels are rasterised.
+class CardStackTest : public OffscreenGl {
+  protected:
+    static constexpr int kCards = 5;
+    static constexpr float kTread = 0.8f, kRise = 0.42f, kHeight = 1.17f, kSides = 1.f;
+    static constexpr float kHalfWidth = 3.f;  // m
+    static constexpr int kTexels = 8;         // texel rows a card
+
+    void SetUp() override {
+        OffscreenGl::SetUp();
+        if (IsSkipped()) return;
+        auto& camObj = world.Create("Camera");
+        camera = &camObj.AddComponent<sk::Camera>();
+        camera->backgroundColor = {0.f, 0.f, 0.f, 1.f};
+        // Every card its own hue, in bands of brightness up it: a foot slid without its
+        // texture, or a hole, changes the picture.
+        auto texture = std::make_shared<sk::Texture>(4, kCards * kTexels);
+        texture->filter = sk::Texture::Filter::Nearest;
+        for (int y = 0; y < texture->height(); ++y)
+            for (int x = 0; x < 4; ++x) {
+                const int card = y / kTexels;
+                const float band = 0.4f + 0.6f * static_cast<float>(y % kTexels) / kTexels;
+                texture->SetPixel(
+                    x, y, {band * (card % 2), band * (card % 3 == 0), band * (card > 2), 1.f});
+            }
+        look = std::make_shared<sk::Material>("cards");
+        look->unlit = true;
+        look->mainTexture = texture;
+        look->cardStack = {kHeight, 1.f / (kCards * kHeight), kSides};
+        world.Create("Stack").AddComponent<sk::MeshRenderer>(StackMesh(), look).castShadows = false;
+    }
+
+    // Card r stands kTread behind card r - 1 and kRise higher, facing -z; its bottom corners
+    // kSides in from the ends point at the top edge of the card in front.
+    static std::shared_ptr<sk::Mesh> StackMesh() {
+        std::vector<sk::Vertex> vertices;
+        std::vector<uint32_t> indices;
+        const float xs[] = {-kHalfWidth, -kHalfWidth + kSides, kHalfWidth - kSides, kHalfWidth};
+        for (int r = 0; r < kCards; ++r) {
+            const float z = r * kTread, y0 = r * kRise, y1 = y0 + kHeight;
+            const float v0 = static_cast<float>(r) / kCards, v1 = (r + 1.f) / kCards;
+            for (int k = 0; k < 3; ++k) {
+                const auto first = static_cast<uint32_t>(vertices.size());
+                auto corner = [&](float x, float y, float v, bool slides) {
+                    sk::Vertex vertex;
+                    vertex.position = {x, y, z};
+                    vertex.normal =
+                        slides ? Vector3(0.f, kHeight - kRise, -kTread) : Vector3(0.f, 0.f, -1.f);
+                    vertex.uv = {(x + kHalfWidth) / (2.f * kHalfWidth), v};
+                    vertices.push_back(vertex);
+                };
+                const bool middle = r > 0 && k == 1;
+                corner(xs[k], y0, v0, middle);
+                corner(xs[k], y1, v1, false);
+                corner(xs[k + 1], y1, v1, false);
+                corner(xs[k + 1], y0, v0, middle);
+                for (uint32_t i : {0u, 1u, 2u, 0u, 2u, 3u}) indices.push_back(first + i);
+            }
+        }
+        return std::make_shared<sk::Mesh>(std::move(vertices), std::move(indices));
+    }
+
+    // The frame from `eye`, and the fragments it shaded where the driver counts them (0 if not).
+    std::unique_ptr<sk::Texture> Draw(const Vector3& eye, uint64_t& fragments) {
+        camera->transform().SetPosition(eye);
+        camera->transform().LookAt({0.f, kCards * kRise * 0.5f + 0.5f, kCards * kTread * 0.5f});
+        fragments = 0;
+        if (!epoxy_has_gl_extension("GL_ARB_pipeline_statistics_query")) return Frame({});
+        GLuint query = 0;
+        glGenQueries(1, &query);
+        glBeginQuery(GL_FRAGMENT_SHADER_INVOCATIONS_ARB, query);
+        auto image = Frame({});
+        glEndQuery(GL_FRAGMENT_SHADER_INVOCATIONS_ARB);
+        GLuint64 count = 0;
+        glGetQueryObjectui64v(query, GL_QUERY_RESULT, &count);
+        glDeleteQueries(1, &query);
+        fragments = count;
+        return image;
+    }
+
+    sk::Camera* camera = nullptr;
+    std::shared_ptr<sk::Material> look;
+};
+
+TEST_F(CardStackTest, CardsSlideBehindTheOneInFrontWithoutChangingThePicture) {
+    struct Case {
+        Vector3 eye;
+        const char* what;
+        float most;  // of the pixels whole cards rasterise
+    };
+    for (const Case& c :
+         {Case{{0.f, 0.5f, -14.f}, "below, face on", 0.8f},
+          Case{{1.5f, 1.8f, -9.f}, "a little askew", 0.85f},
+          Case{{0.f, 9.f, -10.f}, "from above", 1.f}, Case{{12.f, 1.f, -5.f}, "far askew", 1.f},
+          Case{{0.f, 2.f, 0.5f}, "inside the stack", 1.f}}) {
+        uint64_t stacked = 0, whole = 0;
+        look->cardStack.height = kHeight;
+        const auto slid = Draw(c.eye, stacked);
+        look->cardStack.height = 0.f;
+        const auto plain = Draw(c.eye, whole);
+        int differ = 0, stack = 0;
+        for (int y = 0; y < plain->height(); ++y)
+            for (int x = 0; x < plain->width(); ++x) {
+                const Color a = slid->GetPixel(x, y), b = plain->GetPixel(x, y);
+                if (b.r + b.g + b.b > 0.f) ++stack;
+                if (std::fabs(a.r - b.r) + std::fabs(a.g - b.g) + std::fabs(a.b - b.b) > 0.1f)
+                    ++differ;
+            }
+        EXPECT_GT(stack, 2000) << c.what;
+        // A few pixels along the seams may take the neighbouring texel.
+        EXPECT_LE(differ, stack / 200) << c.what;
+        if (whole == 0) continue;  // the driver counts no fragments
+        EXPECT_LE(static_cast<float>(stacked), c.most * static_cast<float>(whole)) << c.what;
+    }
 }
 
 }  // namespace
