@@ -116,15 +116,13 @@ std::vector<PanelCover::Area> PanelCover::Outside(const std::vector<Area>& areas
     return byColumns;
 }
 
-PanelCover::Area PanelCover::ScreenBox(const Matrix4& viewProj, const Vector3& center,
-                                       float radius) const {
+PanelCover::Area PanelCover::ScreenBox(const Matrix4& modelViewProj, const Bounds& box) const {
     const Area whole{0, 0, width_, height_};
-    // The screen box of the sphere's bounding cube.
     Vector2 lo(1e30f), hi(-1e30f);
     for (int k = 0; k < 8; ++k) {
-        const Vector3 corner =
-            center + radius * Vector3(k & 1 ? 1.f : -1.f, k & 2 ? 1.f : -1.f, k & 4 ? 1.f : -1.f);
-        const Vector4 clip = viewProj * Vector4(corner, 1.f);
+        const Vector3 corner(k & 1 ? box.max.x : box.min.x, k & 2 ? box.max.y : box.min.y,
+                             k & 4 ? box.max.z : box.min.z);
+        const Vector4 clip = modelViewProj * Vector4(corner, 1.f);
         if (clip.w <= 1e-4f) return whole;  // reaches behind the eye
         const Vector2 ndc = Vector2(clip) / clip.w;
         lo = glm::min(lo, ndc);
@@ -137,12 +135,20 @@ PanelCover::Area PanelCover::ScreenBox(const Matrix4& viewProj, const Vector3& c
             static_cast<int>(std::ceil(hi.x)), static_cast<int>(std::ceil(hi.y))};
 }
 
+PanelCover::Area PanelCover::ScreenBox(const Matrix4& viewProj, const Vector3& center,
+                                       float radius) const {
+    return ScreenBox(viewProj, Bounds{center - Vector3(radius), center + Vector3(radius)});
+}
+
+bool PanelCover::Hides(const Area& box) const {
+    // Against the open rectangles rather than each masked area: a box across the seam of two
+    // touching areas is hidden as well.
+    return !masked_.empty() &&
+           std::none_of(open_.begin(), open_.end(), [&](const Area& a) { return a.Overlaps(box); });
+}
+
 bool PanelCover::Hides(const Matrix4& viewProj, const Vector3& center, float radius) const {
-    if (masked_.empty()) return false;
-    const Area box = ScreenBox(viewProj, center, radius);
-    return std::any_of(masked_.begin(), masked_.end(), [&](const Area& a) {
-        return box.x0 >= a.x0 && box.y0 >= a.y0 && box.x1 <= a.x1 && box.y1 <= a.y1;
-    });
+    return !masked_.empty() && Hides(ScreenBox(viewProj, center, radius));
 }
 
 void PanelCover::Begin(std::vector<Area> areas, int width, int height) {
@@ -157,6 +163,7 @@ void PanelCover::Begin(std::vector<Area> areas, int width, int height) {
         ++stillFrames_;
     }
     masked_.clear();
+    open_ = {{0, 0, width_, height_}};
     copy_ = {};
     drawn_ = false;
     if (areas_.empty()) return;
@@ -174,6 +181,7 @@ void PanelCover::Begin(std::vector<Area> areas, int width, int height) {
     copy_ = {bounds_.x0, bounds_.y0 + rows * slice_ / kSlices, bounds_.x1,
              bounds_.y0 + rows * (slice_ + 1) / kSlices};
     masked_ = Without(areas_, copy_);
+    open_ = Outside(masked_, width_, height_);
 }
 
 void PanelCover::EnsureResources() {
@@ -200,8 +208,6 @@ void PanelCover::DrawAreas(const std::vector<Area>& areas) {
 
 const std::vector<PanelCover::Area>& PanelCover::Open() {
     drawn_ = true;
-    open_ = masked_.empty() ? std::vector<Area>{{0, 0, width_, height_}}
-                            : Outside(masked_, width_, height_);
     return open_;
 }
 

@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/core/Bounds.hpp"
 #include "platform/core/Math.hpp"
 
 namespace sk {
@@ -51,11 +52,16 @@ class PanelCover {
 
     // What the 3D pass skips this frame (scene pixels); empty when it draws everything.
     const std::vector<Area>& masked() const { return masked_; }
-    // Whether a sphere (world space) lies in front of the camera and wholly inside what the
-    // pass skips this frame, so drawing it would change no pixel.
+    // Whether `box` (pixels, as ScreenBox gives) meets none of the rectangles the pass keeps
+    // to this frame, so drawing what lies in it would change no pixel. False when nothing is
+    // masked.
+    bool Hides(const Area& box) const;
+    // The same for a sphere (world space).
     bool Hides(const Matrix4& viewProj, const Vector3& center, float radius) const;
-    // The pixels a sphere (world space) may cover, a pixel wider each side, within the view;
-    // the whole view when it reaches behind the eye.
+    // The pixels a box (placed by `modelViewProj`) may cover, a pixel wider each side, within
+    // the view; the whole view when it reaches behind the eye.
+    Area ScreenBox(const Matrix4& modelViewProj, const Bounds& box) const;
+    // The same for a sphere (world space): the box around it.
     Area ScreenBox(const Matrix4& viewProj, const Vector3& center, float radius) const;
     // `areas` with the rows of `band` taken out: each area gives up to two.
     static std::vector<Area> Without(const std::vector<Area>& areas, const Area& band);
@@ -67,8 +73,9 @@ class PanelCover {
     void EnsureResources();
     void DrawAreas(const std::vector<Area>& areas);
 
-    std::vector<Area> areas_, masked_, open_;
-    Area bounds_, copy_;  // the areas' bounding box; this frame's pixels to keep
+    std::vector<Area> areas_, masked_;
+    std::vector<Area> open_;  // the view outside masked_, made by Begin
+    Area bounds_, copy_;      // the areas' bounding box; this frame's pixels to keep
     int width_ = 0, height_ = 0;
     int stillFrames_ = 0;
     bool kept_ = false;   // the texture holds the whole bounding box

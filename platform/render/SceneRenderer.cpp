@@ -306,9 +306,15 @@ void SceneRenderer::Collect(const RenderSystem& system, const Camera& camera,
             const float seen = glm::length(obj.transform().position() - eye) * seenPerMetre_;
             if (seen < r->drawnBeyond || seen >= r->drawnWithin) continue;
         }
-        // Wholly behind a panel, it would only fail the depth test there.
-        const bool visible = SphereVisible(planes, center, radius) &&
-                             !(cover && cover->Hides(viewProj, center, radius));
+        // The pixels its bounds may cover while a cover splits the pass; wholly behind a panel,
+        // it would only fail the depth test there (it still casts: its shadow may fall in view).
+        const bool split = cover && !cover->masked().empty();
+        const PanelCover::Area screen =
+            !split ? kEverywhere
+                   : (skinned ? cover->ScreenBox(viewProj, reach)
+                              : cover->ScreenBox(viewProj * model, mesh.bounds()));
+        const bool visible =
+            SphereVisible(planes, center, radius) && !(split && cover->Hides(screen));
         const Vector3 d = center - eye;
         // The farthest level reached draws; the shadow mesh or else the coarsest level that
         // matches casts.
@@ -353,7 +359,7 @@ void SceneRenderer::Collect(const RenderSystem& system, const Camera& camera,
                           r->closedMesh,
                           r->flatGround,
                           folded,
-                          ScreenBox(cover, viewProj, center, radius)};
+                          screen};
             if (item.castShadows) {
                 // Shadow silhouettes are soft and small: the coarse mesh casts.
                 DrawItem caster = item;

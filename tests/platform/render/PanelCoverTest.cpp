@@ -189,4 +189,52 @@ TEST_F(PanelCoverRenderTest, TheViewLooksAsIfDrawnInFull) {
     }
 }
 
+// Behind the panels the pass skips whatever its bounds show cannot reach an open pixel, the
+// frames the kept slice leaves it out of, even across the seam of two touching panels; what
+// reaches past an edge is drawn every frame. Only the box is drawn: the camera pass's
+// triangles are its own.
+TEST_F(PanelCoverRenderTest, WhatThePanelsWhollyHideIsNotDrawn) {
+    struct Case {
+        const char* name;
+        float x;    // the box's, m: 0 in the panel's middle, 4.1 across its right edge
+        bool seam;  // the panel in two halves touching behind the box
+        bool hidden;
+    };
+    const Case cases[] = {
+        {"in the middle", 0.f, false, true},
+        {"behind the seam of two", 0.f, true, true},
+        {"across the right edge", 4.1f, false, false},
+    };
+    world.Find("Ground")->SetActive(false);
+    sk::RectTransform& half = *panel->gameObject().GetComponent<sk::RectTransform>();
+    auto& rightObject = sk::AddUiChild(*world.Find("Canvas"), "Right");
+    rightObject.anchorMin = rightObject.anchorMax = {0.f, 0.f};
+    rightObject.pivot = {0.f, 0.f};
+    rightObject.anchoredPosition = {640.f, 160.f};
+    rightObject.sizeDelta = {320.f, 400.f};
+    rightObject.gameObject().AddComponent<sk::Image>().color = panel->color;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        half.sizeDelta = {c.seam ? 320.f : 640.f, 400.f};
+        rightObject.gameObject().SetActive(c.seam);
+        box->transform().SetPosition({c.x, 1.f, 0.f});
+        renderer_ = std::make_unique<sk::Renderer>();
+        for (int warm = 0; warm < 3; ++warm) Frame("");
+        constexpr int kFrames = 2 * sk::PanelCover::kSlices;
+        int drawn = 0;
+        for (int frame = 0; frame < kFrames; ++frame) {
+            Frame("");
+            ASSERT_FALSE(renderer_->panelCover().masked().empty()) << "frame " << frame;
+            drawn += renderer_->sceneStats().triangles > 0;
+        }
+        if (c.hidden) {
+            // Only while the slice shaded that frame crosses the box (two or three of eight).
+            EXPECT_GT(drawn, 0);
+            EXPECT_LE(drawn, 3 * kFrames / 8);
+        } else {
+            EXPECT_EQ(drawn, kFrames);
+        }
+    }
+}
+
 }  // namespace
