@@ -1,5 +1,7 @@
 #include "platform/ui/ScreenLibrary.hpp"
 
+#include <algorithm>
+#include <chrono>
 #include <stdexcept>
 #include <system_error>
 
@@ -26,8 +28,26 @@ bool ReadSmallFile(const std::filesystem::path& file, std::string& text, std::st
 
 }  // namespace
 
-bool ScreenLibrary::Load(const std::filesystem::path& dir, SpriteTable sprites,
-                         std::string& error) {
+ScreenLibrary::Read ScreenLibrary::ReadFiles(const std::vector<std::filesystem::path>& files,
+                                             const UiTheme& theme) {
+    Read read;
+    std::string text;
+    for (const std::filesystem::path& path : files) {
+        if (!ReadSmallFile(path, text, read.error)) return read;
+        auto screen = ReadScreen(text, path.string(), theme, read.error);
+        if (!screen) return read;
+        read.screens.emplace(path.filename().string(), std::move(*screen));
+    }
+    return read;
+}
+
+bool ScreenLibrary::Load(const std::filesystem::path& dir, SpriteTable sprites, std::string& error,
+                         const std::vector<std::string>& first) {
+    // The reading thread reads the theme: it must be done before the theme changes.
+    if (reading_.valid()) reading_.wait();
+    reading_ = {};
+    later_.clear();
+    laterError_.clear();
     screens_.clear();
     theme_ = UiTheme{};
     theme_.sprites = std::move(sprites);
@@ -47,22 +67,59 @@ bool ScreenLibrary::Load(const std::filesystem::path& dir, SpriteTable sprites,
         error = dir.string() + ": " + ec.message();
         return false;
     }
+    std::vector<std::filesystem::path> now;
     for (const auto& [name, path] : files) {
-        if (!ReadSmallFile(path, text, error)) return false;
-        auto screen = ReadScreen(text, path.string(), theme_, error);
-        if (!screen) return false;
-        screens_.emplace(name, std::move(*screen));
+        const bool wanted =
+            first.empty() || std::find(first.begin(), first.end(), name) != first.end();
+        (wanted ? now : later_).push_back(path);
     }
-    return true;
+    Read read = ReadFiles(now, theme_);
+    screens_ = std::move(read.screens);
+    error = std::move(read.error);
+    return error.empty();
+}
+
+void ScreenLibrary::StartReadingRest() {
+    if (later_.empty() || reading_.valid()) return;
+    reading_ = std::async(std::launch::async, &ScreenLibrary::ReadFiles, later_, std::cref(theme_));
+}
+
+bool ScreenLibrary::Pending(const std::string& file) const {
+    return std::any_of(later_.begin(), later_.end(),
+                       [&](const std::filesystem::path& p) { return p.filename() == file; });
+}
+
+void ScreenLibrary::TakeRestNow() const {
+    Read read = reading_.valid() ? reading_.get() : ReadFiles(later_, theme_);
+    later_.clear();
+    // Inserting keeps every screen handed out so far where it is.
+    screens_.merge(read.screens);
+    laterError_ = read.error.empty() ? CheckAll() : std::move(read.error);
+}
+
+bool ScreenLibrary::TakeRest(std::string& error, bool wait) {
+    if (!later_.empty()) {
+        if (!wait && (!reading_.valid() ||
+                      reading_.wait_for(std::chrono::seconds(0)) != std::future_status::ready))
+            return true;
+        TakeRestNow();
+    }
+    error = laterError_;
+    return error.empty();
 }
 
 const ScreenDoc* ScreenLibrary::Find(const std::string& file) const {
-    const auto it = screens_.find(file);
+    auto it = screens_.find(file);
+    if (it == screens_.end() && Pending(file)) {
+        TakeRestNow();
+        it = screens_.find(file);
+    }
     return it == screens_.end() ? nullptr : &it->second;
 }
 
 std::string ScreenLibrary::Check(const ScreenNames& names) const {
     const ScreenDoc* screen = Find(names.file());
+    if (!screen && !laterError_.empty()) return laterError_;
     if (!screen) return names.file() + ": no such screen among the loaded ones";
     for (const std::string& path : names.paths())
         if (!FindElement(screen->elements, path))
@@ -71,8 +128,11 @@ std::string ScreenLibrary::Check(const ScreenNames& names) const {
 }
 
 std::string ScreenLibrary::CheckAll() const {
-    for (const ScreenNames* names : ScreenNames::All())
+    // Files left for later are checked when they are taken in.
+    for (const ScreenNames* names : ScreenNames::All()) {
+        if (Pending(names->file())) continue;
         if (std::string fault = Check(*names); !fault.empty()) return fault;
+    }
     return "";
 }
 
