@@ -36,7 +36,7 @@
 #include "scenes/match/MatchBot.hpp"
 #include "scenes/match/SquadPrefabs.hpp"
 #include "scenes/menu/MenuGlyphs.hpp"
-#include "scenes/menu/MenuScreens.hpp"
+#include "scenes/menu/MenuScene.hpp"
 #include "scenes/training/TrainingBot.hpp"
 #include "state/GameManager.hpp"
 #include "state/SaveKeeper.hpp"

@@ -1,7 +1,6 @@
 #include "platform/ui/ScreenLibrary.hpp"
 
 #include <algorithm>
-#include <chrono>
 #include <stdexcept>
 #include <system_error>
 
@@ -43,10 +42,8 @@ ScreenLibrary::Read ScreenLibrary::ReadFiles(const std::vector<std::filesystem::
 
 bool ScreenLibrary::Load(const std::filesystem::path& dir, SpriteTable sprites, std::string& error,
                          const std::vector<std::string>& first) {
-    // The reading thread reads the theme: it must be done before the theme changes.
-    if (reading_.valid()) reading_.wait();
-    reading_ = {};
-    later_.clear();
+    // The reading thread reads the theme: it must stop before the theme changes.
+    later_.reset();
     laterError_.clear();
     screens_.clear();
     theme_ = UiTheme{};
@@ -67,11 +64,20 @@ bool ScreenLibrary::Load(const std::filesystem::path& dir, SpriteTable sprites, 
         error = dir.string() + ": " + ec.message();
         return false;
     }
-    std::vector<std::filesystem::path> now;
+    std::vector<std::filesystem::path> now, later;
     for (const auto& [name, path] : files) {
         const bool wanted =
             first.empty() || std::find(first.begin(), first.end(), name) != first.end();
-        (wanted ? now : later_).push_back(path);
+        (wanted ? now : later).push_back(path);
+    }
+    if (!later.empty()) {
+        later_ = std::make_unique<Later>();
+        later_->files = std::move(later);
+        later_->reads.resize(later_->files.size());
+        for (size_t i = 0; i < later_->files.size(); ++i)
+            later_->work.Add([this, i, rest = later_.get()] {
+                rest->reads[i] = ReadFiles({rest->files[i]}, theme_);
+            });
     }
     Read read = ReadFiles(now, theme_);
     screens_ = std::move(read.screens);
@@ -80,28 +86,34 @@ bool ScreenLibrary::Load(const std::filesystem::path& dir, SpriteTable sprites, 
 }
 
 void ScreenLibrary::StartReadingRest() {
-    if (later_.empty() || reading_.valid()) return;
-    reading_ = std::async(std::launch::async, &ScreenLibrary::ReadFiles, later_, std::cref(theme_));
+    if (later_) later_->work.Start();
 }
 
 bool ScreenLibrary::Pending(const std::string& file) const {
-    return std::any_of(later_.begin(), later_.end(),
+    return later_ &&
+           std::any_of(later_->files.begin(), later_->files.end(),
                        [&](const std::filesystem::path& p) { return p.filename() == file; });
 }
 
 void ScreenLibrary::TakeRestNow() const {
-    Read read = reading_.valid() ? reading_.get() : ReadFiles(later_, theme_);
-    later_.clear();
-    // Inserting keeps every screen handed out so far where it is.
-    screens_.merge(read.screens);
-    laterError_ = read.error.empty() ? CheckAll() : std::move(read.error);
+    later_->work.Finish();
+    std::string error;
+    // Inserting keeps every screen handed out so far where it is. As a whole load, the files
+    // after the first refused one (in name order) are not taken.
+    for (Read& read : later_->reads) {
+        screens_.merge(read.screens);
+        if (!read.error.empty()) {
+            error = std::move(read.error);
+            break;
+        }
+    }
+    later_.reset();
+    laterError_ = error.empty() ? CheckAll() : std::move(error);
 }
 
 bool ScreenLibrary::TakeRest(std::string& error, bool wait) {
-    if (!later_.empty()) {
-        if (!wait && (!reading_.valid() ||
-                      reading_.wait_for(std::chrono::seconds(0)) != std::future_status::ready))
-            return true;
+    if (later_) {
+        if (!wait && later_->work.done() < later_->work.size()) return true;
         TakeRestNow();
     }
     error = laterError_;

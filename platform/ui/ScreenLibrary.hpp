@@ -1,11 +1,12 @@
 #pragma once
 
 #include <filesystem>
-#include <future>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "platform/core/SharedWork.hpp"
 #include "platform/ui/ScreenDoc.hpp"
 #include "platform/ui/ScreenNames.hpp"
 #include "platform/ui/UiTheme.hpp"
@@ -28,11 +29,12 @@ class ScreenLibrary {
     // before, by Check and Build.
     bool Load(const std::filesystem::path& dir, SpriteTable sprites, std::string& error,
               const std::vector<std::string>& first = {});
-    // Starts reading the files left for later on another thread.
+    // Starts reading the files left for later on a background thread that takes only
+    // processor time the frames leave.
     void StartReadingRest();
-    // Takes in the files left for later once read, or at once when `wait` (read here when
-    // not started), and checks their declarations; false with `error` on a refusal. True
-    // while they are not read yet.
+    // Takes in the files left for later once read, or at once when `wait` (those not read
+    // yet are read here), and checks their declarations; false with `error` on a refusal.
+    // True while they are not all read.
     bool TakeRest(std::string& error, bool wait = false);
 
     // Why the screen of `names` cannot be built (its file not loaded, a
@@ -59,16 +61,21 @@ class ScreenLibrary {
     };
     static Read ReadFiles(const std::vector<std::filesystem::path>& files, const UiTheme& theme);
     bool Pending(const std::string& file) const;
-    // Merges the files left for later into screens_, read here when not started.
+    // Merges the files left for later into screens_, reading here those not read yet.
     void TakeRestNow() const;
+
+    struct Later {
+        std::vector<std::filesystem::path> files;
+        std::vector<Read> reads;  // one a file, filled by the jobs
+        SharedWork work;          // a job a file
+    };
 
     UiTheme theme_;
     // Mutable: a lookup of a file left for later takes the rest in. One thread at a time
-    // uses the library; the reading thread works on its own copy of the list and only reads
-    // the theme, so the library must not move or load again while it reads.
+    // uses the library; the reading thread fills only `reads` and reads the theme, so the
+    // library must not move while it reads.
     mutable Screens screens_;
-    mutable std::vector<std::filesystem::path> later_;
-    mutable std::future<Read> reading_;
+    mutable std::unique_ptr<Later> later_;  // null once taken in
     mutable std::string laterError_;
 };
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <string>
-#include <vector>
 
 #include "platform/ui/ScreenNames.hpp"
 
@@ -94,12 +93,5 @@ inline const std::string kRate = screen.Declare("Card/Rate");
 inline const std::string kLater = screen.Declare("Card/Later");
 inline const std::string kNever = screen.Declare("Card/Never");
 }  // namespace ratescreen
-
-// The files the menu scene builds as it opens (the menu, its panels and the age gate): what a
-// launch reads before its first frame.
-inline std::vector<std::string> MenuSceneScreenFiles() {
-    return {menuscreen::screen.file(), teamscreen::screen.file(), shopscreen::screen.file(),
-            settingsscreen::screen.file(), agescreen::screen.file()};
-}
 
 }  // namespace scenes
