@@ -40,8 +40,9 @@ enum Feature : int {
     kSkinned = 64,
     kOneShadowTap = 128,  // with kShadows: one tap of the map instead of four
     kThreads = 256,       // alpha from a grid of threads (Material::threadWidth)
+    kPaintedLines = 512,  // lines on the ground widened to a pixel (Material::paintedLines)
 };
-constexpr int kFeatureCombinations = 512;
+constexpr int kFeatureCombinations = 1024;
 
 Vector3 Rgb(const Color& c) {
     return {c.r, c.g, c.b};
@@ -195,6 +196,7 @@ ShaderProgram& SceneRenderer::Program(int features) {
         if (features & kSkinned) defines += SkinnedDefines();
         if (features & kOneShadowTap) defines += "#define SHADOW_ONE_TAP\n";
         if (features & kThreads) defines += "#define THREADS\n";
+        if (features & kPaintedLines) defines += "#define PAINTED_LINES\n";
         p = std::make_unique<ShaderProgram>("surface", shaders::kLitVertex, shaders::kLitFragment,
                                             defines);
     }
@@ -237,6 +239,7 @@ void SceneRenderer::Collect(const RenderSystem& system, const Camera& camera,
                             const PanelCover* cover) {
     opaque_.clear();
     transparent_.clear();
+    lines_.clear();
     casters_.clear();
     bones_.clear();
     groundInView_ = false;
@@ -311,7 +314,9 @@ void SceneRenderer::Collect(const RenderSystem& system, const Camera& camera,
             const Material* m = r->MaterialFor(i);
             if (!m) m = fallback_.get();
             const bool receives = !m->unlit && r->receiveShadows && !r->flatGround;
-            const bool folded = r->flatGround && !m->unlit && m->smoothness <= 0.f;
+            // Painted lines' normals are their widths, not a facing: lit as the ground is.
+            const bool folded =
+                (r->flatGround || m->paintedLines) && !m->unlit && m->smoothness <= 0.f;
             DrawItem item{shown,
                           shown->subMeshes()[i],
                           m,
@@ -326,6 +331,7 @@ void SceneRenderer::Collect(const RenderSystem& system, const Camera& camera,
                           (m->unlit || folded ? kUnlit : 0) | (m->mainTexture ? kTextured : 0) |
                               (m->alphaCutoff > 0.f ? kCutout : 0) |
                               (m->threadWidth > 0.f ? kThreads : 0) |
+                              (m->paintedLines ? kPaintedLines : 0) |
                               (!m->unlit && m->smoothness > 0.f ? kSpecular : 0) |
                               (receives ? kShadows : 0) | (skinned ? kSkinned : 0),
                           r->castShadows && !m->transparent && m->alphaCutoff <= 0.f,
@@ -348,7 +354,7 @@ void SceneRenderer::Collect(const RenderSystem& system, const Camera& camera,
                 groundInView_ = true;
                 groundHeight_ = std::max(groundHeight_, center.y);  // flat: its centre's height
             }
-            (m->transparent ? transparent_ : opaque_).push_back(item);
+            (m->paintedLines ? lines_ : m->transparent ? transparent_ : opaque_).push_back(item);
         }
     }
     // Opaque: nearest first, so hidden pixels fail the depth test before they
@@ -675,6 +681,7 @@ void SceneRenderer::DrawMeshes(const std::vector<DrawItem>& items, const Matrix4
             p->Set("uShadowStrength", sun.shadowStrength);
             p->Set("uShadowTexel", 1.f / static_cast<float>(std::max(shadowMapSize_, 1)));
             p->Set("uShadowBounds", shadowBounds);
+            if (program & kPaintedLines) p->Set("uViewport", viewport_);
         }
         const Material* m = item.material;
         if (m != bound) {
@@ -956,6 +963,7 @@ void SceneRenderer::Render(const RenderSystem& system, int width, int height, fl
         }
     }
     glViewport(0, 0, width, height);
+    viewport_ = Vector2(static_cast<float>(width), static_cast<float>(height));
     const Color& bg = camera->backgroundColor;
     glClearColor(bg.r, bg.g, bg.b, 1.f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
@@ -980,6 +988,19 @@ void SceneRenderer::Render(const RenderSystem& system, int width, int height, fl
     DrawMeshes(nearOpaque_, viewProj, eye, sun, shadowMatrix, shadowBounds);
     DrawBillboards(system, *camera, viewProj, sun, time, cover);
     DrawMeshes(farOpaque_, viewProj, eye, sun, shadowMatrix, shadowBounds);
+    if (!lines_.empty()) {
+        // On the ground already drawn, pulled toward the camera so its depth passes; the
+        // ground's shadows are laid over them next.
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+        glDepthMask(GL_FALSE);
+        glEnable(GL_POLYGON_OFFSET_FILL);
+        glPolygonOffset(-1.f, -2.f);
+        DrawMeshes(lines_, viewProj, eye, sun, shadowMatrix, shadowBounds);
+        glDisable(GL_POLYGON_OFFSET_FILL);
+        glDepthMask(GL_TRUE);
+        glDisable(GL_BLEND);
+    }
     glDisable(GL_SCISSOR_TEST);
     scissored_ = false;
     open_ = nullptr;

@@ -177,7 +177,7 @@ class SceneRenderer {
     std::vector<ShadowRect> casterRects_;  // this frame's, one a caster in reach
     float groundHeight_ = 0.f;             // of the highest flat ground in view
     bool groundInView_ = false;
-    std::array<std::unique_ptr<ShaderProgram>, 512> programs_;  // by feature bits
+    std::array<std::unique_ptr<ShaderProgram>, 1024> programs_;  // by feature bits
     std::unique_ptr<ShaderProgram> depth_, skinnedDepth_;
     std::array<std::unique_ptr<ShaderProgram>, 2> groundShadow_;  // four taps, one tap
     std::unique_ptr<ShaderProgram> billboard_, cutoutBillboard_, particle_;
@@ -194,6 +194,8 @@ class SceneRenderer {
     uint64_t frame_ = 0;
     // Kept between frames so drawing allocates nothing once warmed up.
     std::vector<DrawItem> opaque_, transparent_, casters_;
+    std::vector<DrawItem> lines_;  // painted on the ground: after it, under its shadows
+    Vector2 viewport_{1.f};        // pixels of the view being drawn
     std::vector<DrawItem> nearOpaque_, farOpaque_;  // opaque_ split by the crowd's distance
     std::vector<Matrix4> bones_;  // this frame's skinned renderers' bone matrices, world space
     std::vector<GpuBillboard> instanceData_;

@@ -31,10 +31,10 @@
 
 // The sun's highlight at a point `world` whose unit normal is `n`, before its strength
 // (uSmoothness) and the light's share: both lit passes' stages use it.
-#define SK_GLSL_HIGHLIGHT                                                              \
-    "float Highlight(vec3 n, vec3 world) {\n"                                           \
-    "    vec3 halfway = normalize(normalize(uCameraPos - world) - uLightDir);\n"         \
-    "    return pow(max(dot(n, halfway), 0.0), mix(8.0, 96.0, uSmoothness));\n"         \
+#define SK_GLSL_HIGHLIGHT                                                        \
+    "float Highlight(vec3 n, vec3 world) {\n"                                    \
+    "    vec3 halfway = normalize(normalize(uCameraPos - world) - uLightDir);\n" \
+    "    return pow(max(dot(n, halfway), 0.0), mix(8.0, 96.0, uSmoothness));\n"  \
     "}\n"
 
 namespace sk::shaders {
@@ -45,7 +45,8 @@ namespace sk::shaders {
 // highlight: per pixel, or per vertex on a skinned mesh, whose small parts have vertices a few
 // pixels apart), SKINNED (each vertex placed by its bone's matrix instead of the model's: a
 // figure's rigid parts in one draw), THREADS (alpha from a grid of threads over the uv, no
-// texture read: nets). Diffuse and ambient light are worked out per vertex, for
+// texture read: nets), PAINTED_LINES (lines on the ground widened to a pixel at least, see
+// Material::paintedLines). Diffuse and ambient light are worked out per vertex, for
 // both sides of the face: the software renderer's cost is mostly per pixel, and large flat
 // surfaces (the pitch, the stands) look the same either way. So is the fog: faint (a few per
 // cent over a stadium) and nearly linear in distance, it interpolates true across triangles of
@@ -70,6 +71,10 @@ uniform vec3 uLightDir;      // the way the light travels
 uniform vec3 uCameraPos;
 uniform float uFogDensity;
 uniform float uSmoothness;
+#ifdef PAINTED_LINES
+uniform vec2 uViewport;  // pixels
+out vec2 vLineEdge;      // pixels from the line's middle; half the line's drawn width
+#endif
 out vec4 vColor;
 out vec2 vLight;  // n.l of the front and of the back face
 out float vUp;    // the front face's normal y, for the sky and ground ambient
@@ -98,10 +103,37 @@ void main() {
     vec3 n = normalize(uNormalMatrix * aNormal);
 #endif
     vec4 world = model * vec4(aPosition, 1.0);
+#ifdef PAINTED_LINES
+    // The line's half width on screen: how far the edge the normal reaches lies from the
+    // line's middle across the line as the screen shows it (off to the side of the view a
+    // step across a far line is mostly a step along it on screen).
+    vec3 edge = mat3(model) * aNormal;
+    vec4 middleClip = uViewProj * world;
+    vec4 edgeClip = uViewProj * vec4(world.xyz + edge, 1.0);
+    vec4 alongClip = uViewProj * vec4(world.xyz + cross(edge, vec3(0.0, 1.0, 0.0)), 1.0);
+    float halfPixels = 1.0;
+    if (middleClip.w > 0.0 && edgeClip.w > 0.0 && alongClip.w > 0.0) {
+        vec2 middle = middleClip.xy / middleClip.w * 0.5 * uViewport;
+        vec2 toEdge = edgeClip.xy / edgeClip.w * 0.5 * uViewport - middle;
+        vec2 along = alongClip.xy / alongClip.w * 0.5 * uViewport - middle;
+        float alongLength = length(along);
+        halfPixels = alongLength > 1e-6
+            ? abs(toEdge.x * along.y - toEdge.y * along.x) / alongLength
+            : length(toEdge);
+    }
+    // Never under a pixel wide, as much fainter; one pixel more to fade the edge over.
+    float drawn = max(halfPixels, 0.5);
+    float reach = drawn + 1.0;
+    world.xyz += edge * min(reach / max(halfPixels, 1e-3), 256.0);
+    vLineEdge = vec2(aUv.x * reach, drawn);
+#endif
     float ndl = dot(n, -uLightDir);
     vLight = vec2(max(ndl, 0.0), max(-ndl, 0.0));
     vUp = n.y;
     vColor = aColor;
+#ifdef PAINTED_LINES
+    vColor.a *= halfPixels / drawn;
+#endif
 #if defined(TEXTURED) || defined(THREADS)
     vUv = aUv * uTexTransform.xy + uTexTransform.zw;
 #endif
@@ -134,6 +166,9 @@ in vec3 vShadow;
 #ifdef FOG
 in float vFog;
 #endif
+#ifdef PAINTED_LINES
+in vec2 vLineEdge;
+#endif
 #if defined(SPECULAR) && defined(SKINNED)
 in vec2 vHighlight;
 #elif defined(SPECULAR)
@@ -162,6 +197,9 @@ void main() {
     vec4 base = uBaseColor * vColor;
 #ifdef TEXTURED
     base *= texture(uMainTex, vUv);
+#endif
+#ifdef PAINTED_LINES
+    base.a *= clamp(vLineEdge.y + 0.5 - abs(vLineEdge.x), 0.0, 1.0);
 #endif
 #ifdef THREADS
     // How far this pixel is from the nearest thread along each axis, in cells (0 on its

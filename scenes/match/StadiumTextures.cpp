@@ -196,20 +196,29 @@ sk::PitchLook PitchLookFor(int look) {
             p.seed = 7;
             break;
         default:
-            p.mowing = sk::PitchLook::Mowing::Rings;
+            p.mowing = sk::PitchLook::Mowing::Lanes;
             p.light = {0.35f, 0.6f, 0.22f, 1.f};
             p.dark = {0.28f, 0.5f, 0.18f, 1.f};
-            p.bandMetres = 4.5f;
+            p.bandMetres = 4.25f;  // sixteen lanes across
             p.seed = 13;
             break;
     }
     return p;
 }
 
+sk::PitchLook SurroundLookFor(int look) {
+    sk::PitchLook p = PitchLookFor(look);
+    p.mowing = sk::PitchLook::Mowing::Plain;
+    p.light = Shade(p.dark, 0.885f);
+    p.grain = 0.07f;
+    p.seed += 31;
+    return p;
+}
+
 std::shared_ptr<sk::Texture> MakeSurroundTexture(int look) {
-    const sk::PitchLook p = PitchLookFor(look);
-    auto tex = sk::MakeNoiseTexture(64, 8, Shade(p.dark, 0.82f), Shade(p.dark, 0.95f),
-                                    static_cast<uint32_t>(31 + look));
+    const sk::PitchLook p = SurroundLookFor(look);
+    auto tex = sk::MakeNoiseTexture(64, 8, Shade(p.light, 1.f - p.grain),
+                                    Shade(p.light, 1.f + p.grain), p.seed);
     tex->name = "surround grass";
     return tex;
 }

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "platform/core/Color.hpp"
+#include "platform/render/PitchLook.hpp"
 #include "platform/render/ProceduralTextures.hpp"
 #include "platform/render/Texture.hpp"
 
@@ -30,9 +31,11 @@ std::shared_ptr<sk::Texture> MakeLetteredPanel(std::string_view text, const sk::
                                                const sk::Color& ink, int width, int height);
 
 // The three pitch looks: mowing pattern and grass shades of the playing
-// surface, and the grass beyond the lines (tileable, a little darker).
+// surface, and the grass beyond the lines (plain, a little darker), as a look
+// and as a tileable texture.
 inline constexpr int kPitchLookCount = 3;
 sk::PitchLook PitchLookFor(int look);
+sk::PitchLook SurroundLookFor(int look);
 std::shared_ptr<sk::Texture> MakeSurroundTexture(int look);
 
 }  // namespace scenes

@@ -128,18 +128,6 @@ TEST(FlagPattern, EveryTeamRecordsFlagCanBeDrawn) {
         EXPECT_TRUE(sk::FlagPattern::Parse(team.at("flagImage"))) << team.at("flagName");
 }
 
-TEST(ProceduralTextures, PitchHasItsMarkingsAndMownBands) {
-    const sk::PitchLook look;
-    const auto pitch = sk::MakePitchTexture(look);
-    auto at = [&](float x, float z) { return pitch->Sample(x / 68.f, z / 105.f); };
-    EXPECT_TRUE(Near(at(34.f, 11.f), look.line, 0.1f));                 // penalty spot
-    EXPECT_TRUE(Near(at(34.f, 0.02f), look.line, 0.1f));                // goal line
-    EXPECT_TRUE(Near(at(13.84f, 8.f), look.line, 0.1f));                // penalty-area side
-    const Color a = at(5.f, 2.75f + 22.f), b = at(5.f, 2.75f + 27.5f);  // mid bands 4 and 5
-    EXPECT_GT(a.g, b.g + 0.03f);
-    for (const Color& grass : {a, b}) EXPECT_GT(grass.g, grass.r + 0.1f);
-}
-
 TEST(ProceduralTextures, BallDesignsDiffer) {
     std::vector<std::shared_ptr<sk::Texture>> balls;
     for (int d = 0; d < sk::kBallDesigns; ++d) balls.push_back(sk::MakeBallTexture(d, 32));
