@@ -17,6 +17,7 @@
 #include "platform/core/Random.hpp"
 #include "platform/core/Screen.hpp"
 #include "platform/input/InputSystem.hpp"
+#include "platform/render/ProgramBinaryCache.hpp"
 #include "platform/render/QualitySetting.hpp"
 #include "platform/render/RenderSystem.hpp"
 #include "platform/render/Renderer.hpp"
@@ -227,6 +228,9 @@ void Application::ProbeQuality(double frameMs, bool drewScene) {
 
 bool Application::OpenWindow() {
     const bool capture = !options_.screenshot.empty();
+    // Programs linked by an earlier run load instead of compiling: the compiler's set-up alone
+    // is a good part of the time to the first frame.
+    sk::ProgramBinaryCache::SetDirectory(sk::Storage::CacheDirectory() / "programs");
     std::string error;
     window_ = sk::Window::Create({"Spotkick", options_.windowWidth, options_.windowHeight,
                                   options_.fullscreen && !capture, capture},

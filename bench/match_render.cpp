@@ -28,6 +28,7 @@
 #include "platform/render/RenderQuality.hpp"
 #include "platform/render/Renderer.hpp"
 #include "platform/render/Screenshot.hpp"
+#include "scenes/match/MatchSound.hpp"
 
 namespace {
 
@@ -73,6 +74,10 @@ std::unique_ptr<BotMatch> HoldView(benchmark::State& state, int64_t index) {
         state.SkipWithError(("the match never showed " + std::string(view.camera)).c_str());
         return nullptr;
     }
+    // The match's sounds are made in the background from its first frame on, taking most of
+    // a processor for seconds: timed beside them, the first view of a run took up to twice as
+    // long as the same view timed later.
+    scenes::FinishMatchSounds();
     return m;
 }
 

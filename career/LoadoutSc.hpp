@@ -44,6 +44,8 @@ class LoadoutSc : public sk::Behaviour, public RewardReceiver, public Tournament
     static constexpr int kMoneyReward = 250;
     // The message panel's answer to a treatment the money does not cover.
     static constexpr const char* kNotEnoughMoney = "Not enough money";
+    // Its answer to the ball advertisement while no ball is in use.
+    static constexpr const char* kBothBallsReady = "Both balls are ready";
     // Sound numbers of the hub's sound player.
     static constexpr int kSoundRefused = 2;
     // Triggers of the hub's animation controller: the next-round banner, and the refusal when
@@ -106,6 +108,9 @@ class LoadoutSc : public sk::Behaviour, public RewardReceiver, public Tournament
     void Motivation();
 
     // ---- free balls ----
+    // The hub's ball-advertisement control: offers the advertisement while a ball recharges;
+    // with both balls ready there is nothing to win back, and the message says so.
+    void OfferBallAd();
     void EarnBall();
     void AddHaks();
 

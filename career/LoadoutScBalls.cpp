@@ -50,6 +50,15 @@ void LoadoutSc::HakControl() {
     if (totalHak) totalHak->text = s.hak1 && s.hak2 ? "0" : s.hak1 || s.hak2 ? "1" : "2";
 }
 
+void LoadoutSc::OfferBallAd() {
+    const GameManager& s = *gameManager;
+    if (!s.hak1 && !s.hak2) {
+        Dialogue(kBothBallsReady);
+        return;
+    }
+    if (watchAdsP) watchAdsP->SetActive(true);
+}
+
 void LoadoutSc::EarnBall() {
     const GameManager& s = *gameManager;
     if (!s.hak1 && !s.hak2) return;

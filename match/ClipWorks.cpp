@@ -18,7 +18,8 @@ ClipSlot ClipWorks::Add(std::function<sk::AudioClipPtr()> make) {
 }
 
 void ClipWorks::Start() {
-    if (launcher_.joinable()) return;
+    if (started_) return;
+    started_ = true;
     launcher_ = std::thread([this] {
         const auto jobs = static_cast<unsigned>(jobs_.size());
         const unsigned threads = std::clamp(
@@ -29,10 +30,17 @@ void ClipWorks::Start() {
                 // On Linux a nice value belongs to the thread, not the process.
                 setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), kWorkerNice);
                 Work();
+                // A clip may build on a recording read from its file (the announcer's voice).
+                sk::AudioClip::EndLoadingThread();
             });
         for (std::thread& w : workers) w.join();
         malloc_trim(0);
     });
+}
+
+void ClipWorks::Finish() {
+    Start();
+    if (launcher_.joinable()) launcher_.join();
 }
 
 void ClipWorks::Work() {

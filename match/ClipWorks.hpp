@@ -35,6 +35,10 @@ class ClipWorks {
     ClipSlot Add(std::function<sk::AudioClipPtr()> make);
     // Once; later calls do nothing.
     void Start();
+    // Blocks until every clip is made and the workers are gone (starting them if need be): for
+    // benchmarks that time what comes after without the synthesis beside it, never for the
+    // game thread.
+    void Finish();
 
   private:
     struct Job {
@@ -48,5 +52,6 @@ class ClipWorks {
     std::deque<Job> jobs_;  // stable addresses while the workers read them
     std::atomic<size_t> next_{0};
     std::atomic<bool> stopping_{false};
+    bool started_ = false;
     std::thread launcher_;
 };

@@ -27,8 +27,8 @@ void GroupsOverview::Refresh() {
             const TeamsScriptable& team = *teamsList->teams[ranked.order[r]];
             Show(names[g][r], team.flagNameShort);
             ShowFlag(flags[g][r], team);
-            const int gd = team.groupScores[kGoalDifference];
-            Show(goalDifference[g][r], (gd > 0 ? "+" : "") + std::to_string(gd));
+            // Written as the group table writes it, so the two never disagree on a sign.
+            Show(goalDifference[g][r], std::to_string(team.groupScores[kGoalDifference]));
             Show(points[g][r], std::to_string(team.groupScores[kPoints]));
         }
     }

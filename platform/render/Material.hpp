@@ -50,6 +50,20 @@ class Material {
     bool paintedLines = false;
     // 0 matte (no highlight, the cheapest) .. 1 glossy highlight from the sun.
     float smoothness = 0.f;
+    // A stack of upright cards one behind another up a slope (a crowd's rows painted on
+    // cards), unlit. A vertex whose normal rises carries there, instead of a normal, the way to
+    // the top edge of the card in front (object space): it slides up its card, and its v up the
+    // texture, to where the camera sees that edge, so the software renderer rasterises the
+    // stack's pixels about once instead of once a card. Height 0: not a stack.
+    struct CardStack {
+        float height = 0.f;     // m, of a card: no vertex slides further
+        float vPerMetre = 0.f;  // texture v a metre up a card
+        // m: the sliding vertices stand at least this far in from the stack's sides, so only a
+        // card seen face on within that over its tread is cut (beyond, the one in front no
+        // longer hides its ends).
+        float sides = 0.f;
+    };
+    CardStack cardStack;
 
     void SetColor(std::string_view property, const Color& c);
     // White for a property never set (black for "_EmissionColor").

@@ -36,13 +36,20 @@ class MeshRenderer : public Component {
     // Coarser copies of `mesh` (the same sub-meshes, and bones if skinned),
     // finest first: each draws instead of `mesh` once the object is farther
     // than its distance, metres as seen through a 60-degree lens (a narrower
-    // lens brings it closer in proportion). The last one also draws in the
-    // shadow map. Copies that do not match `mesh` are passed over.
+    // lens brings it closer in proportion), scaled by the quality's
+    // lodDistanceScale, but never nearer than its `nearest`, measured the same
+    // way without that scale: a level that leaves out what a near view must
+    // show (a shirt's number). The last one also draws in the shadow map
+    // unless `shadowMesh` does. Copies that do not match `mesh` are passed over.
     struct DetailLevel {
         std::shared_ptr<Mesh> mesh;
         float distance = 0.f;
+        float nearest = 0.f;
     };
     std::vector<DetailLevel> coarserMeshes;
+    // Drawn in the shadow map instead of the coarsest level, where a caster's outline is a few
+    // texels: a copy of `mesh` as coarse as that allows (passed over unless it matches `mesh`).
+    std::shared_ptr<Mesh> shadowMesh;
     // Off for surfaces no caster can reach: each pixel then skips the
     // shadow-map taps, a large part of what a lit pixel costs.
     bool receiveShadows = true;

@@ -38,11 +38,12 @@ enum Feature : int {
     kCutout = 16,
     kSpecular = 32,
     kSkinned = 64,
-    kOneShadowTap = 128,  // with kShadows: one tap of the map instead of four
-    kThreads = 256,       // alpha from a grid of threads (Material::threadWidth)
-    kPaintedLines = 512,  // lines on the ground widened to a pixel (Material::paintedLines)
+    kOneShadowTap = 128,   // with kShadows: one tap of the map instead of four
+    kThreads = 256,        // alpha from a grid of threads (Material::threadWidth)
+    kCardStack = 512,      // corners slide up behind the card in front (Material::cardStack)
+    kPaintedLines = 1024,  // lines on the ground widened to a pixel (Material::paintedLines)
 };
-constexpr int kFeatureCombinations = 1024;
+constexpr int kFeatureCombinations = 2048;
 
 Vector3 Rgb(const Color& c) {
     return {c.r, c.g, c.b};
@@ -196,6 +197,7 @@ ShaderProgram& SceneRenderer::Program(int features) {
         if (features & kSkinned) defines += SkinnedDefines();
         if (features & kOneShadowTap) defines += "#define SHADOW_ONE_TAP\n";
         if (features & kThreads) defines += "#define THREADS\n";
+        if (features & kCardStack) defines += "#define CARD_STACK\n";
         if (features & kPaintedLines) defines += "#define PAINTED_LINES\n";
         p = std::make_unique<ShaderProgram>("surface", shaders::kLitVertex, shaders::kLitFragment,
                                             defines);
@@ -298,18 +300,23 @@ void SceneRenderer::Collect(const RenderSystem& system, const Camera& camera,
         const bool visible = SphereVisible(planes, center, radius) &&
                              !(cover && cover->Hides(viewProj, center, radius));
         const Vector3 d = center - eye;
-        // The farthest level reached draws; the coarsest that matches casts.
+        // The farthest level reached draws; the shadow mesh or else the coarsest level that
+        // matches casts.
         const float seen = glm::length(d) * seenPerMetre_;
+        const float seenUnscaled = seen * lodDistanceScale;
+        const auto matches = [&](const Mesh* m) {
+            return m && m->subMeshes().size() == subs.size() && (m->boneCount() > 0) == skinned &&
+                   m->boneCount() <= r->bones.size();
+        };
         const Mesh* shown = &mesh;
         const Mesh* low = nullptr;
         for (const MeshRenderer::DetailLevel& level : r->coarserMeshes) {
             const Mesh* m = level.mesh.get();
-            if (!m || m->subMeshes().size() != subs.size() || (m->boneCount() > 0) != skinned ||
-                m->boneCount() > r->bones.size())
-                continue;
+            if (!matches(m)) continue;
             low = m;
-            if (seen > level.distance) shown = m;
+            if (seen > level.distance && seenUnscaled >= level.nearest) shown = m;
         }
+        if (matches(r->shadowMesh.get())) low = r->shadowMesh.get();
         for (size_t i = 0; i < subs.size(); ++i) {
             const Material* m = r->MaterialFor(i);
             if (!m) m = fallback_.get();
@@ -331,6 +338,7 @@ void SceneRenderer::Collect(const RenderSystem& system, const Camera& camera,
                           (m->unlit || folded ? kUnlit : 0) | (m->mainTexture ? kTextured : 0) |
                               (m->alphaCutoff > 0.f ? kCutout : 0) |
                               (m->threadWidth > 0.f ? kThreads : 0) |
+                              (m->unlit && m->cardStack.height > 0.f ? kCardStack : 0) |
                               (m->paintedLines ? kPaintedLines : 0) |
                               (!m->unlit && m->smoothness > 0.f ? kSpecular : 0) |
                               (receives ? kShadows : 0) | (skinned ? kSkinned : 0),
@@ -692,6 +700,9 @@ void SceneRenderer::DrawMeshes(const std::vector<DrawItem>& items, const Matrix4
             p->Set("uSmoothness", m->smoothness);
             p->Set("uTexTransform", Vector4(m->mainTextureScale, m->mainTextureOffset));
             p->Set("uThreadWidth", m->threadWidth);
+            if (m->cardStack.height > 0.f)
+                p->Set("uCardStack",
+                       Vector3(m->cardStack.height, m->cardStack.vPerMetre, m->cardStack.sides));
             glActiveTexture(GL_TEXTURE0);
             glBindTexture(GL_TEXTURE_2D,
                           m->mainTexture ? cache_.Get(*m->mainTexture) : cache_.White());

@@ -177,7 +177,7 @@ class SceneRenderer {
     std::vector<ShadowRect> casterRects_;  // this frame's, one a caster in reach
     float groundHeight_ = 0.f;             // of the highest flat ground in view
     bool groundInView_ = false;
-    std::array<std::unique_ptr<ShaderProgram>, 1024> programs_;  // by feature bits
+    std::array<std::unique_ptr<ShaderProgram>, 2048> programs_;  // by feature bits
     std::unique_ptr<ShaderProgram> depth_, skinnedDepth_;
     std::array<std::unique_ptr<ShaderProgram>, 2> groundShadow_;  // four taps, one tap
     std::unique_ptr<ShaderProgram> billboard_, cutoutBillboard_, particle_;

@@ -45,7 +45,8 @@ namespace sk::shaders {
 // highlight: per pixel, or per vertex on a skinned mesh, whose small parts have vertices a few
 // pixels apart), SKINNED (each vertex placed by its bone's matrix instead of the model's: a
 // figure's rigid parts in one draw), THREADS (alpha from a grid of threads over the uv, no
-// texture read: nets), PAINTED_LINES (lines on the ground widened to a pixel at least, see
+// texture read: nets), CARD_STACK (corners slide up behind the card in front, see
+// Material::cardStack), PAINTED_LINES (lines on the ground widened to a pixel at least, see
 // Material::paintedLines). Diffuse and ambient light are worked out per vertex, for
 // both sides of the face: the software renderer's cost is mostly per pixel, and large flat
 // surfaces (the pitch, the stands) look the same either way. So is the fog: faint (a few per
@@ -71,6 +72,9 @@ uniform vec3 uLightDir;      // the way the light travels
 uniform vec3 uCameraPos;
 uniform float uFogDensity;
 uniform float uSmoothness;
+#ifdef CARD_STACK
+uniform vec3 uCardStack;  // a card's height (m), texture v a metre up it, the sides' width (m)
+#endif
 #ifdef PAINTED_LINES
 uniform vec2 uViewport;  // pixels
 out vec2 vLineEdge;      // pixels from the line's middle; half the line's drawn width
@@ -103,6 +107,26 @@ void main() {
     vec3 n = normalize(uNormalMatrix * aNormal);
 #endif
     vec4 world = model * vec4(aPosition, 1.0);
+    vec2 uv = aUv;
+#ifdef CARD_STACK
+    // The eye's ray over the top edge of the card in front meets this card at `seen`: below it
+    // that card hides this one, so the corner slides up to there, less a pixel or so.
+    if (aNormal.y > 0.0) {
+        vec3 toTop = mat3(model) * aNormal;
+        vec3 top = world.xyz + toTop;
+        float tread = length(toTop.xz);
+        vec2 ahead = toTop.xz / tread;
+        vec2 fromTop = uCameraPos.xz - top.xz;
+        float before = dot(fromTop, ahead);  // how far the eye is in front of that edge
+        float askew = abs(dot(fromTop, vec2(ahead.y, -ahead.x)));
+        if (before > 0.1 && askew * tread < uCardStack.z * before) {
+            float seen = uCameraPos.y + (top.y - uCameraPos.y) * (before + tread) / before;
+            float slide = clamp(seen - world.y - 0.01 - 0.003 * before, 0.0, uCardStack.x);
+            world.y += slide;
+            uv.y += slide * uCardStack.y;
+        }
+    }
+#endif
 #ifdef PAINTED_LINES
     // The line's half width on screen: how far the edge the normal reaches lies from the
     // line's middle across the line as the screen shows it (off to the side of the view a
@@ -135,7 +159,7 @@ void main() {
     vColor.a *= halfPixels / drawn;
 #endif
 #if defined(TEXTURED) || defined(THREADS)
-    vUv = aUv * uTexTransform.xy + uTexTransform.zw;
+    vUv = uv * uTexTransform.xy + uTexTransform.zw;
 #endif
 #ifdef SHADOWS
     vShadow = (uShadowMatrix * world).xyz;

@@ -18,7 +18,8 @@ class ShaderProgram {
   public:
     // `defines` lines ("#define SHADOWS\n") go right after the version line.
     // Compile and link errors go to stderr with the program's name; the
-    // program is then invalid and draws nothing.
+    // program is then invalid and draws nothing. With a ProgramBinaryCache
+    // directory set, a program linked before is loaded from it instead.
     ShaderProgram(std::string_view name, std::string_view vertexSource,
                   std::string_view fragmentSource, std::string_view defines = {});
     ~ShaderProgram();
@@ -26,6 +27,8 @@ class ShaderProgram {
     ShaderProgram& operator=(const ShaderProgram&) = delete;
 
     bool valid() const { return program_ != 0; }
+    // Loaded from the ProgramBinaryCache, not compiled.
+    bool fromCache() const { return fromCache_; }
     void Use() const { glUseProgram(program_); }
     GLint Location(const char* uniform);
 
@@ -55,6 +58,7 @@ class ShaderProgram {
 
   private:
     GLuint program_ = 0;
+    bool fromCache_ = false;
     // Keyed by the literal's address: every caller passes string literals.
     std::unordered_map<const char*, GLint> locations_;
 };

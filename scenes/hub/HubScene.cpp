@@ -288,9 +288,7 @@ void WireHub(sk::GameObject& root, LoadoutSc& hub) {
         OnClick(root, kDialogueOk, [d = hub.dialogue] {
             if (d) d->SetActive(false);
         });
-        OnClick(root, hub_screen::kBallAd, [p = hub.watchAdsP] {
-            if (p) p->SetActive(true);
-        });
+        OnClick(root, hub_screen::kBallAd, [h] { h->OfferBallAd(); });
         OnClick(root, kWatch, [h] { h->EarnBall(); });
         OnClick(root, kWatchClose, [p = hub.watchAdsP] {
             if (p) p->SetActive(false);

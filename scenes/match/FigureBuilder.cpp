@@ -87,56 +87,95 @@ void SkinAndHair(FigureLook& look, std::string_view name) {
 // as keep its outline within kOutlineError pixels of the true curve where
 // that level first draws: the eyes, ears, nose and hands get few even in
 // full, as the software renderer shades every triangle in blocks of 4x4
-// pixels however few it covers. The far level, which also casts every
-// figure's shadow, is the silhouette alone: limbs as plain cylinders, no
-// trims, numbers, eyes, ears or nose. The line-up's 22 figures are most of
-// the scene's vertex work, in the view and in the shadow map alike. A Body
-// builds one level: each level's mesh is made when it is first drawn (most
-// figures never come near enough for the full one) and made again after the
-// renderer let its copy go.
-enum class Level { Full, Medium, Low, Far };
+// pixels however few it covers. The far level is the silhouette alone: limbs
+// as open tubes (their ends lie inside the next part), no trims, numbers,
+// eyes, ears or nose. A fifth level casts every figure's shadow: the far one
+// at the fewest sides, each limb's parts one tube, without the parts that lie
+// mostly inside others; a figure is a few texels wide in the sun's map. The
+// line-up's 22 figures are most of the scene's triangles, in the view and in
+// the shadow map alike, and the software renderer sets up and bins each on
+// the thread that draws. A Body builds one level: each level's mesh is made
+// when it is first drawn (most figures never come near enough for the full
+// one) and made again after the renderer let its copy go.
+enum class Level { Full, Medium, Low, Far, Shadow };
 
 class Body {
   public:
     Body(Level level, const FigureDetail& detail) : level_(level) {
         const float nearest[] = {kNearest, detail.mediumDistance, detail.lowDistance,
                                  detail.farDistance};
-        pixelsPerMetre_ = PixelsPerMetre(nearest[static_cast<int>(level)]);
+        pixelsPerMetre_ = level == Level::Shadow ? kShadowTexelsPerMetre
+                                                 : PixelsPerMetre(nearest[static_cast<int>(level)]);
     }
+    // Whether this level only casts the shadow.
+    bool shadow() const { return level_ == Level::Shadow; }
     // Parts added from here on hang on joint j.
-    void On(J j) { b_.SetBone(static_cast<uint8_t>(j)); }
+    void On(J j) {
+        EndTube();
+        b_.SetBone(static_cast<uint8_t>(j));
+    }
     void Ellipsoid(const Vector3& centre, const Vector3& radii, const Color& c) {
         Start(glm::scale(glm::translate(Matrix4(1.f), centre), radii), c);
         const float largest = std::max({radii.x, radii.y, radii.z});
-        if (level_ == Level::Far && largest < kTinyRadius) return;
+        if (outline() && largest < kTinyRadius) return;
         const int sides = Sides(largest, kFewestSphereSides, kMostSphereSides);
         // Rings from pole to pole: about five for every eight sides around.
         b_.AddSphere(Vector3(0.f), 1.f, sides, std::max(3, (sides * 5 + 4) / 8));
     }
     // A capsule along y from yTop down to yBottom (caps reach r beyond both).
     void Limb(float yTop, float yBottom, float r, const Color& c) {
+        if (shadow()) {
+            // The limb's parts on one joint (sleeve and arm, shorts and thigh) as one tube.
+            if (tube_.r > 0.f) {
+                tube_ = {std::max(tube_.yTop, yTop), std::min(tube_.yBottom, yBottom),
+                         std::max(tube_.r, r)};
+            } else {
+                tube_ = {yTop, yBottom, r};
+            }
+            return;
+        }
         Start(Matrix4(1.f), c);
-        const Vector3 centre{0.f, 0.5f * (yTop + yBottom), 0.f};
-        const float length = (yTop - yBottom) + 2.f * r;
-        const int sides = Sides(r, kFewestLimbSides, kMostLimbSides);
-        // The caps' ends lie inside the next part along the limb.
-        if (level_ == Level::Far)
-            b_.AddCylinder(centre, r, length - r, sides);
-        else
-            b_.AddCapsule(centre, r, length, sides);
+        if (outline()) {
+            Tube(yTop, yBottom, r);
+            return;
+        }
+        b_.AddCapsule({0.f, 0.5f * (yTop + yBottom), 0.f}, r, (yTop - yBottom) + 2.f * r,
+                      Sides(r, kFewestLimbSides, kMostLimbSides));
     }
     void Band(float y, float r, float h, const Color& c) {
         Start(Matrix4(1.f), c);
-        if (level_ != Level::Far)
+        if (!outline())
             b_.AddCylinder({0.f, y, 0.f}, r, h, Sides(r, kFewestLimbSides, kMostLimbSides));
     }
     void Box(const Vector3& centre, const Vector3& size, const Color& c) {
         Start(Matrix4(1.f), c);
-        if (level_ != Level::Far) b_.AddBox(centre, size);
+        if (!outline()) b_.AddBox(centre, size);
     }
-    std::shared_ptr<sk::Mesh> Build() const { return b_.Build(); }
+    std::shared_ptr<sk::Mesh> Build() {
+        EndTube();
+        return b_.Build();
+    }
 
   private:
+    struct TubeSpan {
+        float yTop = 0.f, yBottom = 0.f, r = 0.f;  // r 0: none
+    };
+    // The silhouette alone: the far level and the shadow's.
+    bool outline() const { return level_ == Level::Far || level_ == Level::Shadow; }
+    // A limb's outline: an open cylinder from half its radius beyond yTop to as far beyond
+    // yBottom; its ends lie inside the next parts (shoulder, hand, hips, boot).
+    void Tube(float yTop, float yBottom, float r) {
+        b_.AddCylinder({0.f, 0.5f * (yTop + yBottom), 0.f}, r, (yTop - yBottom) + r,
+                       Sides(r, kFewestTubeSides, kMostLimbSides), false);
+    }
+    // Adds the shadow's pending tube, if any.
+    void EndTube() {
+        if (tube_.r <= 0.f) return;
+        b_.SetTransform(Matrix4(1.f));
+        Tube(tube_.yTop, tube_.yBottom, tube_.r);
+        tube_ = {};
+    }
+
     static constexpr float kTinyRadius = 0.035f;  // m: eyes, ears and nose
     // The nearest a camera comes to a figure (m through a 60-degree lens): the
     // kick view's shooter stands about 2.5 m away.
@@ -145,6 +184,10 @@ class Body {
     static constexpr float kOutlineError = 1.25f;
     static constexpr int kFewestSphereSides = 4, kMostSphereSides = 16;
     static constexpr int kFewestLimbSides = 6, kMostLimbSides = 14;
+    // An open tube's outline at a few pixels wide (the far level's limbs are 3 to 6).
+    static constexpr int kFewestTubeSides = 4;
+    // The sun's map in the match: 1024 texels over about 90 m.
+    static constexpr float kShadowTexelsPerMetre = 12.f;
 
     // Pixels a metre spans `distance` m away (no nearer than kNearest), across a
     // 720-pixel picture through a 60-degree lens.
@@ -161,6 +204,7 @@ class Body {
     }
 
     void Start(const Matrix4& transform, const Color& c) {
+        EndTube();
         b_.SetTransform(transform);
         b_.SetColor(c);
     }
@@ -168,6 +212,7 @@ class Body {
     Level level_;
     float pixelsPerMetre_;
     sk::MeshBuilder b_;
+    TubeSpan tube_;
 };
 
 // Seven-segment digit on the shirt's back (seen from behind, +x is the
@@ -199,8 +244,10 @@ void Torso(Body& body, const FigureLook& look) {
 
     body.On(J::Chest);
     body.Ellipsoid({0.f, 0.09f, 0.f}, {0.2f, 0.18f, 0.12f}, look.shirt);
-    for (float side : {-1.f, 1.f})
-        body.Ellipsoid({side * 0.165f, 0.17f, 0.f}, {0.068f, 0.062f, 0.068f}, look.shirt);
+    // The shoulders and the hair lie mostly inside the chest and the head.
+    if (!body.shadow())
+        for (float side : {-1.f, 1.f})
+            body.Ellipsoid({side * 0.165f, 0.17f, 0.f}, {0.068f, 0.062f, 0.068f}, look.shirt);
     body.Band(0.235f, 0.058f, 0.03f, look.trim);
     if (look.number > 0) {
         const int n = look.number % 100;
@@ -218,7 +265,7 @@ void Torso(Body& body, const FigureLook& look) {
 
     body.On(J::Head);
     body.Ellipsoid({0.f, 0.1f, 0.01f}, {0.095f, 0.115f, 0.105f}, look.skin);
-    body.Ellipsoid({0.f, 0.135f, -0.012f}, {0.1f, 0.09f, 0.105f}, look.hair);
+    if (!body.shadow()) body.Ellipsoid({0.f, 0.135f, -0.012f}, {0.1f, 0.09f, 0.105f}, look.hair);
     for (float side : {-1.f, 1.f}) {
         body.Ellipsoid({side * 0.034f, 0.11f, 0.1f}, {0.013f, 0.013f, 0.01f}, kEyes);
         body.Ellipsoid({side * 0.095f, 0.1f, 0.f}, {0.015f, 0.03f, 0.02f}, look.skin);
@@ -326,8 +373,11 @@ sk::HumanoidJoints BuildFigure(sk::GameObject& root, const FigureLook& look,
     auto& r = root.AddComponent<sk::MeshRenderer>(mesh(Level::Full), FigureMaterial());
     r.coarserMeshes = {{mesh(Level::Medium), detail.mediumDistance},
                        {mesh(Level::Low), detail.lowDistance},
-                       {mesh(Level::Far), detail.farDistance}};
-    r.closedMesh = true;  // spheres, capsules, capped cylinders and boxes
+                       {mesh(Level::Far), detail.farDistance, detail.farNearest}};
+    r.shadowMesh = mesh(Level::Shadow);
+    // Spheres, capsules, capped cylinders and boxes; the outline levels' open tubes end inside
+    // other parts, so the sun never sees into them.
+    r.closedMesh = true;
     // The sun's shadows on a figure (an arm's on its side, a neighbour's on
     // its legs) are a few pixels of any view, yet its thousands of small
     // triangles make each of its pixels cost the most to shade: it casts

@@ -40,11 +40,14 @@ FigureLook KeeperLook(const std::vector<sk::Color>& fanColors, int fanColor1, in
 // the medium distance, where it draws in full; 240 at the low distance; 130
 // at the far one. Finer meshes than these make triangles of a few pixels,
 // and the software renderer shades each in blocks of 4x4 pixels: most of a
-// figure's cost. The quality level's lodDistanceScale scales them all.
+// figure's cost. The quality level's lodDistanceScale scales them all, but the
+// far mesh, which has no shirt number, never draws nearer than farNearest
+// (a figure a third of the picture tall) whatever the level.
 struct FigureDetail {
     float mediumDistance = 3.f;
     float lowDistance = 5.f;
     float farDistance = 9.f;
+    float farNearest = 5.f;
 };
 
 // Builds the joint hierarchy of a 1.8 m figure under root and one skinned

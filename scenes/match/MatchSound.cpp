@@ -145,6 +145,16 @@ Bank& TheBank() {
     return bank;
 }
 
+}  // namespace
+
+void FinishMatchSounds() {
+    Bank& bank = TheBank();
+    bank.works.Finish();
+    bank.speech.Finish();
+}
+
+namespace {
+
 void FillLines(Speeker& speeker) {
     Bank& bank = TheBank();
     using T = CommentaryText;

@@ -24,4 +24,9 @@ struct MatchSound {
 // sound not ready yet is silence). Call it inside a scene build.
 MatchSound BuildMatchSound(sk::World& world, MatchScript* director = nullptr);
 
+// Blocks until the run's match sounds are made (the bank started first if no match was built
+// yet): for benchmarks that time frames without the background synthesis beside them, never
+// for the game thread.
+void FinishMatchSounds();
+
 }  // namespace scenes

@@ -310,17 +310,27 @@ float RowArc(const Contour& c, float offset, float arc) {
     return along + t * glm::length(c.Point(seg + 1, offset, 0.f) - c.Point(seg, offset, 0.f));
 }
 
+// m in from a block's ends (at most) within which no card slides up behind the one in front (see
+// sk::Material::CardStack): seen askew, the card in front stops short of the next one's end.
+constexpr float kStackSides = 1.5f;
+
 // The cards of one block, from inner-edge arc `from` to `to`: one upright strip along each
-// row's seat line, in pieces between the contour's points so it follows the corners.
+// row's seat line, in pieces between the contour's points so it follows the corners, and a
+// piece `sides` long at each end. Every card behind the first row is a card of a stack: its
+// bottom corners away from the ends hold the way to the top edge of the card in front.
 std::shared_ptr<sk::Mesh> CardMesh(const Contour& c, const std::vector<Row>& rows, float from,
-                                   float to, float textureMetres, const Vector3& centre) {
+                                   float to, float sides, float textureMetres,
+                                   const Vector3& centre) {
     sk::MeshBuilder mb;
     mb.SetColor(Color::White());
-    std::vector<float> cuts{from};
+    std::vector<float> cuts{from, from + sides};
     for (float s : c.s)
-        if (s > from + 0.01f && s < to - 0.01f) cuts.push_back(s);
+        if (s > from + sides + 0.01f && s < to - sides - 0.01f) cuts.push_back(s);
+    cuts.push_back(to - sides);
     cuts.push_back(to);
     const float rowsTall = static_cast<float>(rows.size());
+    // Bottom corners of the cards behind the first row, by vertex, and where each reaches.
+    std::vector<std::pair<uint32_t, Vector3>> sliding;
     for (size_t r = 0; r < rows.size(); ++r) {
         const float seat = rows[r].front + kSeatBack, y0 = rows[r].height;
         const float y1 = y0 + CrowdCards::kCardHeight;
@@ -330,12 +340,24 @@ std::shared_ptr<sk::Mesh> CardMesh(const Contour& c, const std::vector<Row>& row
             const auto [sb, tb] = c.Locate(cuts[k + 1]);
             const float u0 = (RowArc(c, seat, cuts[k]) - start) / textureMetres;
             const float u1 = (RowArc(c, seat, cuts[k + 1]) - start) / textureMetres;
+            const auto first = static_cast<uint32_t>(mb.vertexCount());
+            // The bottom corners a and d, at the piece's two ends: AddFacingQuad adds them as
+            // vertices first and first + 3.
             AddFacingQuad(mb, c.At(sa, ta, seat, y0) - centre, c.At(sa, ta, seat, y1) - centre,
                           c.At(sb, tb, seat, y1) - centre, c.At(sb, tb, seat, y0) - centre,
                           -c.Normal(sa, ta), {u0, r / rowsTall}, {u1, (r + 1) / rowsTall});
+            if (r == 0 || k == 0 || k + 2 == cuts.size()) continue;
+            const float frontSeat = rows[r - 1].front + kSeatBack;
+            const float frontTop = rows[r - 1].height + CrowdCards::kCardHeight;
+            sliding.emplace_back(first, c.At(sa, ta, frontSeat, frontTop) - c.At(sa, ta, seat, y0));
+            sliding.emplace_back(first + 3,
+                                 c.At(sb, tb, frontSeat, frontTop) - c.At(sb, tb, seat, y0));
         }
     }
     auto mesh = mb.Build();
+    std::vector<sk::Vertex>& vertices = mesh->MutableVertices();
+    for (const auto& [vertex, toTop] : sliding) vertices[vertex].normal = toTop;
+    mesh->MarkChanged();
     mesh->name = "CrowdCards";
     return mesh;
 }
@@ -466,9 +488,13 @@ void AddTierBlocks(sk::GameObject& tier, const Contour& c, const std::vector<flo
         cards.texture->anisotropic = false;
         cards.texture->trilinear = false;
         cards.texture->rgb565InDriver = true;  // opaque, seen from afar: 10 MB down to 5
+        const float sides = std::min(kStackSides, (to - from) / 3.f);
+        auto look = Glow("CrowdCards", cards.texture);
+        look->cardStack = {CrowdCards::kCardHeight,
+                           1.f / (static_cast<float>(rows.size()) * CrowdCards::kCardHeight),
+                           sides};
         auto& r = block.AddComponent<sk::MeshRenderer>(
-            CardMesh(c, rows, from, to, texels / CardFrames::kTexelsPerMetre, centre),
-            Glow("CrowdCards", cards.texture));
+            CardMesh(c, rows, from, to, sides, texels / CardFrames::kTexelsPerMetre, centre), look);
         r.castShadows = false;
         r.receiveShadows = false;
         r.drawnBeyond = kCardsBeyond;

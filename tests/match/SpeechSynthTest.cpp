@@ -7,6 +7,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -213,6 +214,38 @@ TEST_F(SpeechSynthTest, ARunIsStoppedByTheProcessorTimeItUsesAndAtExit) {
     EXPECT_TRUE(!fs::exists(cache) || fs::is_empty(cache));
 }
 
+// A made line stays in its recording: while someone plays it every taker shares the one clip,
+// once no one does nothing holds it and the next take reads the file again, and a recording
+// gone from the cache since leaves the line silent.
+TEST_F(SpeechSynthTest, ARecordingIsReadWhenTakenSharedWhilePlayedAndNotHeldAfter) {
+    FakeSynth();
+    SpeechSynth synth(Options());
+    const ClipSlot slot = synth.Speak("Goal!", {});
+    std::weak_ptr<const sk::AudioClip> played;
+    std::vector<float> heard;
+    {
+        const sk::AudioClipPtr clip = slot.Wait();
+        ASSERT_NE(clip, nullptr);
+        EXPECT_TRUE(slot.Ready());
+        EXPECT_EQ(slot.Get(), clip);
+        played = clip;
+        heard.assign(clip->samples().begin(), clip->samples().end());
+    }
+    EXPECT_TRUE(played.expired());
+    sk::AudioClipPtr again = slot.Get();
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(std::vector<float>(again->samples().begin(), again->samples().end()), heard);
+    EXPECT_EQ(Runs().size(), 1u);  // read back, not spoken again
+
+    fs::remove(synth.CachePath("Goal!", {}));
+    EXPECT_EQ(slot.Get(), again);  // still playing: the clip in hand
+    const std::weak_ptr<const sk::AudioClip> last = again;
+    again.reset();
+    EXPECT_TRUE(last.expired());
+    EXPECT_EQ(slot.Get(), nullptr);
+    EXPECT_EQ(slot.Wait(), nullptr);
+}
+
 // What a killed run left: its unfinished recordings go at the next start, those of a run still
 // going and the finished ones stay; a damaged recording in the cache is made again; and no
 // descriptor of the game reaches the synthesizer.
@@ -266,6 +299,28 @@ TEST_F(SpeechSynthTest, TheInstalledSynthesizerSpeaksALineIntoAPlayableRecording
     const sk::AudioClipPtr quick = synth.Speak(line, {"en-gb", 340, 50}).Wait();
     ASSERT_NE(quick, nullptr);
     EXPECT_LT(quick->length(), clip->length() * 0.8f);
+}
+
+TEST_F(SpeechSynthTest, FinishReturnsOnceEveryLineAskedForIsMadeOrHasFailed) {
+    FakeSynth();
+    Script("broken-synth", "exit 1\n");
+    for (const char* program : {"espeak-ng", "broken-synth"}) {
+        SCOPED_TRACE(program);
+        SpeechSynth::Options options = Options();
+        options.program = program;
+        options.cacheDirectory = cache / program;
+        SpeechSynth synth(options);
+        ASSERT_TRUE(synth.available());
+        synth.Finish();  // nothing asked for yet
+        std::vector<ClipSlot> slots;
+        for (const char* line : {"One", "Two", "Three", "Four", "Five"})
+            slots.push_back(synth.Speak(line, {}));
+        synth.Finish();
+        for (const ClipSlot& slot : slots) {
+            ASSERT_TRUE(slot.Ready());
+            EXPECT_EQ(slot.Get() != nullptr, std::string(program) == "espeak-ng");
+        }
+    }
 }
 
 TEST_F(SpeechSynthTest, WithoutASynthesizerNoSlotEverFills) {

@@ -173,6 +173,31 @@ TEST_F(HubSceneTest, WithNoBallLeftTheNextRoundShakesTheBallsAndOpensNothing) {
     EXPECT_TRUE(hub->gameObject().Find("Tours")->activeSelf());
 }
 
+// The ball advertisement is offered only while it has a ball to give back; with both balls
+// ready its control says so instead of opening a WATCH that would do nothing.
+TEST_F(HubSceneTest, TheBallAdvertisementIsOfferedOnlyWhileABallRecharges) {
+    struct Case {
+        bool hak1, hak2;
+        bool offered;
+    };
+    for (const Case c : {Case{true, false, true}, Case{false, false, false}, Case{true, true, true},
+                         Case{false, true, true}}) {
+        SCOPED_TRACE(std::to_string(c.hak1) + std::to_string(c.hak2));
+        gm->hak1 = c.hak1;
+        gm->hak2 = c.hak2;
+        Frames(1);
+        Click(hub_screen::kBallAd);
+        EXPECT_EQ(driver->IsVisible("Hub/" + hub_panels_screen::kWatchAds), c.offered);
+        EXPECT_EQ(driver->IsVisible("Hub/" + hub_panels_screen::kDialogue), !c.offered);
+        if (c.offered) {
+            Click(hub_panels_screen::kWatchClose);
+        } else {
+            EXPECT_EQ(Text(hub_panels_screen::kDialogueText), "Both balls are ready");
+            Click(hub_panels_screen::kDialogueOk);
+        }
+    }
+}
+
 // A match abandoned earlier in the run: the next round's page opens, then the elimination panel.
 TEST_F(HubSceneTest, AfterAnAbandonedMatchTheNextRoundEndsTheTournament) {
     gm->eliminated = true;

@@ -149,10 +149,13 @@ TEST_F(GroupsTest, TheOverviewStandsInForTheHiddenFixturesWithEveryGroupRanked) 
         int team;
         const char* gd;
         const char* pts;
-    } rows[4] = {{c[2], "+3", "6"}, {c[1], "+3", "4"}, {c[0], "-2", "1"}, {c[3], "-4", "0"}};
+    } rows[4] = {{c[2], "3", "6"}, {c[1], "3", "4"}, {c[0], "-2", "1"}, {c[3], "-4", "0"}};
+    page->SetTeamsOnGroup(2);
     for (int r = 0; r < 4; ++r) {
         EXPECT_EQ(overview->names[2][r]->text, teams.records[rows[r].team].flagNameShort) << r;
         EXPECT_EQ(overview->goalDifference[2][r]->text, rows[r].gd) << r;
+        // The same difference reads the same on the group's own table (column 6).
+        EXPECT_EQ(overview->goalDifference[2][r]->text, page->Standings(2, r)[6]->text) << r;
         EXPECT_EQ(overview->points[2][r]->text, rows[r].pts) << r;
         EXPECT_TRUE(overview->flags[2][r]->enabled()) << r;
     }

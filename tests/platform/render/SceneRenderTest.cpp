@@ -1,7 +1,9 @@
+#include <epoxy/gl.h>
 #include <gtest/gtest.h>
 
 #include <array>
 #include <cmath>
+#include <glm/gtc/matrix_transform.hpp>
 #include <vector>
 
 #include "OffscreenGl.hpp"
@@ -361,6 +363,49 @@ TEST_F(SceneRenderTest, AShadowGoesWithItsCaster) {
     }
 }
 
+// A renderer's shadow mesh casts instead of what it draws, unless it does not match the mesh
+// (another count of sub-meshes): then the mesh itself casts.
+TEST_F(SceneRenderTest, AShadowMeshCastsInsteadOfTheDrawnOne) {
+    BuildScene();
+    sk::GameObject& sun = *world.Find("Sun");
+    sun.transform().SetEulerAngles({50.f, 200.f, 0.f});
+    const Vector3 sunDir = sun.GetComponent<sk::Light>()->direction();
+    const auto shadeOf = [&](const Vector3& caster) {
+        return caster + sunDir * (caster.y / -sunDir.y);
+    };
+    const Vector3 right(1.2f, 1.f, 0.f), left(-1.2f, 1.f, 0.f);
+    const Vector3 open(-2.5f, 0.f, -2.5f);
+    boxes[0]->gameObject().SetActive(false);
+    // The right box's stand-in in the shadow map: a box where the left one stood.
+    sk::MeshBuilder b;
+    b.SetTransform(glm::inverse(boxes[1]->transform().localToWorldMatrix()) *
+                   glm::translate(sk::Matrix4(1.f), left));
+    b.AddBox(Vector3(0.f), Vector3(1.f));
+    const auto moved = b.Build();
+    b.BeginSubMesh();
+    b.AddBox(Vector3(0.f), Vector3(0.5f));
+    const auto twoParts = b.Build();
+    struct Case {
+        const char* name;
+        std::shared_ptr<sk::Mesh> shadowMesh;
+        bool castsWhereDrawn;
+    };
+    for (const Case& c : {Case{"the stand-in casts", moved, false},
+                          Case{"a stand-in that does not match", twoParts, true}}) {
+        boxes[1]->shadowMesh = c.shadowMesh;
+        auto frame = Frame({});
+        const float atRight = Luma(PixelAt(*frame, shadeOf(right))) / Luma(PixelAt(*frame, open));
+        const float atLeft = Luma(PixelAt(*frame, shadeOf(left))) / Luma(PixelAt(*frame, open));
+        if (c.castsWhereDrawn) {
+            EXPECT_LT(atRight, 0.75f) << c.name;
+            EXPECT_NEAR(atLeft, 1.f, 0.05f) << c.name;
+        } else {
+            EXPECT_NEAR(atRight, 1.f, 0.05f) << c.name;
+            EXPECT_LT(atLeft, 0.75f) << c.name;
+        }
+    }
+}
+
 // Flat ground takes its shadows laid over it after it is drawn, not from taps
 // of its own: they must look as the tapped ones do, where one caster's shadow
 // falls, where two casters' parts of the map overlap (laid twice, the ground
@@ -498,7 +543,8 @@ namespace {
 
 // The coarser copies of a mesh take over by distance as seen through the
 // lens (a narrower lens brings things nearer), scaled by the quality's
-// lodDistanceScale; copies that do not match the mesh are passed over.
+// lodDistanceScale, but not nearer than a level's nearest whatever that scale;
+// copies that do not match the mesh are passed over.
 // A threaded surface (a net) shows sharp threads and clear holes near, and far away or seen
 // edge-on, where its cells shrink under a pixel, neither vanishes nor closes up into a sheet.
 TEST_F(SceneRenderTest, ThreadedSurfacesShowSharpThreadsNearAndStayNetsFarAndEdgeOn) {
@@ -614,7 +660,7 @@ TEST_F(SceneRenderTest, CoarserMeshesTakeOverByDistanceThroughTheLens) {
     const auto twoParts = b.Build();
     r.coarserMeshes = {{sk::Mesh::Sphere(0.5f, 12, 8), 10.f},
                        {twoParts, 15.f},
-                       {sk::Mesh::Sphere(0.5f, 6, 4), 20.f}};
+                       {sk::Mesh::Sphere(0.5f, 6, 4), 20.f, 7.f}};
     const size_t full = r.mesh->triangleCount(), medium = r.coarserMeshes[0].mesh->triangleCount(),
                  far = r.coarserMeshes[2].mesh->triangleCount();
     struct Case {
@@ -623,7 +669,8 @@ TEST_F(SceneRenderTest, CoarserMeshesTakeOverByDistanceThroughTheLens) {
     };
     for (const Case& c :
          {Case{8.f, 60.f, 1.f, full}, Case{12.f, 60.f, 1.f, medium}, Case{17.f, 60.f, 1.f, medium},
-          Case{25.f, 60.f, 1.f, far}, Case{25.f, 30.f, 1.f, medium}, Case{9.f, 60.f, 0.4f, far}}) {
+          Case{25.f, 60.f, 1.f, far}, Case{25.f, 30.f, 1.f, medium}, Case{9.f, 60.f, 0.4f, far},
+          Case{6.f, 60.f, 0.25f, medium}, Case{14.f, 30.f, 0.25f, medium}}) {
         camObj.transform().SetPosition({0.f, 0.f, -c.distance});
         camera->fieldOfView = c.fov;
         sk::RenderQuality quality;
@@ -683,6 +730,128 @@ TEST_F(SceneRenderTest, BillboardsGiveWayToTheirFarStandInByDistance) {
             << c.distance << " m, " << c.fov << " degrees, scale " << c.scale;
     }
     sk::RenderQuality::SetCurrent({});
+}
+
+}  // namespace
+
+namespace {
+
+// A stack of upright cards up a slope, each card's hidden foot sliding up behind the card in
+// front: from every eye the picture is the one the whole cards give (no hole, the texture
+// where it was), and from in front of the stack far fewer pixels are rasterised.
+class CardStackTest : public OffscreenGl {
+  protected:
+    static constexpr int kCards = 5;
+    static constexpr float kTread = 0.8f, kRise = 0.42f, kHeight = 1.17f, kSides = 1.f;
+    static constexpr float kHalfWidth = 3.f;  // m
+    static constexpr int kTexels = 8;         // texel rows a card
+
+    void SetUp() override {
+        OffscreenGl::SetUp();
+        if (IsSkipped()) return;
+        auto& camObj = world.Create("Camera");
+        camera = &camObj.AddComponent<sk::Camera>();
+        camera->backgroundColor = {0.f, 0.f, 0.f, 1.f};
+        // Every card its own hue, in bands of brightness up it: a foot slid without its
+        // texture, or a hole, changes the picture.
+        auto texture = std::make_shared<sk::Texture>(4, kCards * kTexels);
+        texture->filter = sk::Texture::Filter::Nearest;
+        for (int y = 0; y < texture->height(); ++y)
+            for (int x = 0; x < 4; ++x) {
+                const int card = y / kTexels;
+                const float band = 0.4f + 0.6f * static_cast<float>(y % kTexels) / kTexels;
+                texture->SetPixel(
+                    x, y, {band * (card % 2), band * (card % 3 == 0), band * (card > 2), 1.f});
+            }
+        look = std::make_shared<sk::Material>("cards");
+        look->unlit = true;
+        look->mainTexture = texture;
+        look->cardStack = {kHeight, 1.f / (kCards * kHeight), kSides};
+        world.Create("Stack").AddComponent<sk::MeshRenderer>(StackMesh(), look).castShadows = false;
+    }
+
+    // Card r stands kTread behind card r - 1 and kRise higher, facing -z; its bottom corners
+    // kSides in from the ends point at the top edge of the card in front.
+    static std::shared_ptr<sk::Mesh> StackMesh() {
+        std::vector<sk::Vertex> vertices;
+        std::vector<uint32_t> indices;
+        const float xs[] = {-kHalfWidth, -kHalfWidth + kSides, kHalfWidth - kSides, kHalfWidth};
+        for (int r = 0; r < kCards; ++r) {
+            const float z = r * kTread, y0 = r * kRise, y1 = y0 + kHeight;
+            const float v0 = static_cast<float>(r) / kCards, v1 = (r + 1.f) / kCards;
+            for (int k = 0; k < 3; ++k) {
+                const auto first = static_cast<uint32_t>(vertices.size());
+                auto corner = [&](float x, float y, float v, bool slides) {
+                    sk::Vertex vertex;
+                    vertex.position = {x, y, z};
+                    vertex.normal =
+                        slides ? Vector3(0.f, kHeight - kRise, -kTread) : Vector3(0.f, 0.f, -1.f);
+                    vertex.uv = {(x + kHalfWidth) / (2.f * kHalfWidth), v};
+                    vertices.push_back(vertex);
+                };
+                const bool middle = r > 0 && k == 1;
+                corner(xs[k], y0, v0, middle);
+                corner(xs[k], y1, v1, false);
+                corner(xs[k + 1], y1, v1, false);
+                corner(xs[k + 1], y0, v0, middle);
+                for (uint32_t i : {0u, 1u, 2u, 0u, 2u, 3u}) indices.push_back(first + i);
+            }
+        }
+        return std::make_shared<sk::Mesh>(std::move(vertices), std::move(indices));
+    }
+
+    // The frame from `eye`, and the fragments it shaded where the driver counts them (0 if not).
+    std::unique_ptr<sk::Texture> Draw(const Vector3& eye, uint64_t& fragments) {
+        camera->transform().SetPosition(eye);
+        camera->transform().LookAt({0.f, kCards * kRise * 0.5f + 0.5f, kCards * kTread * 0.5f});
+        fragments = 0;
+        if (!epoxy_has_gl_extension("GL_ARB_pipeline_statistics_query")) return Frame({});
+        GLuint query = 0;
+        glGenQueries(1, &query);
+        glBeginQuery(GL_FRAGMENT_SHADER_INVOCATIONS_ARB, query);
+        auto image = Frame({});
+        glEndQuery(GL_FRAGMENT_SHADER_INVOCATIONS_ARB);
+        GLuint64 count = 0;
+        glGetQueryObjectui64v(query, GL_QUERY_RESULT, &count);
+        glDeleteQueries(1, &query);
+        fragments = count;
+        return image;
+    }
+
+    sk::Camera* camera = nullptr;
+    std::shared_ptr<sk::Material> look;
+};
+
+TEST_F(CardStackTest, CardsSlideBehindTheOneInFrontWithoutChangingThePicture) {
+    struct Case {
+        Vector3 eye;
+        const char* what;
+        float most;  // of the pixels whole cards rasterise
+    };
+    for (const Case& c :
+         {Case{{0.f, 0.5f, -14.f}, "below, face on", 0.8f},
+          Case{{1.5f, 1.8f, -9.f}, "a little askew", 0.85f},
+          Case{{0.f, 9.f, -10.f}, "from above", 1.f}, Case{{12.f, 1.f, -5.f}, "far askew", 1.f},
+          Case{{0.f, 2.f, 0.5f}, "inside the stack", 1.f}}) {
+        uint64_t stacked = 0, whole = 0;
+        look->cardStack.height = kHeight;
+        const auto slid = Draw(c.eye, stacked);
+        look->cardStack.height = 0.f;
+        const auto plain = Draw(c.eye, whole);
+        int differ = 0, stack = 0;
+        for (int y = 0; y < plain->height(); ++y)
+            for (int x = 0; x < plain->width(); ++x) {
+                const Color a = slid->GetPixel(x, y), b = plain->GetPixel(x, y);
+                if (b.r + b.g + b.b > 0.f) ++stack;
+                if (std::fabs(a.r - b.r) + std::fabs(a.g - b.g) + std::fabs(a.b - b.b) > 0.1f)
+                    ++differ;
+            }
+        EXPECT_GT(stack, 2000) << c.what;
+        // A few pixels along the seams may take the neighbouring texel.
+        EXPECT_LE(differ, stack / 200) << c.what;
+        if (whole == 0) continue;  // the driver counts no fragments
+        EXPECT_LE(static_cast<float>(stacked), c.most * static_cast<float>(whole)) << c.what;
+    }
 }
 
 }  // namespace
