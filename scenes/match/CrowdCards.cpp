@@ -12,7 +12,8 @@ namespace {
 
 constexpr float kTexels = CardFrames::kTexelsPerMetre;
 
-// A supporter of build 1: the billboard's size before the builder's spread.
+// The widest pose of build 1, the billboard before the builder's spread: the frames' size in
+// texels (a narrower pose spreads its frame over as many).
 constexpr float kFrameWidth = 0.5f * kSupporterFrameShare, kFrameHeight = 0.98f;  // m
 
 uint8_t Byte(float v) {
