@@ -480,15 +480,7 @@ void AddTierBlocks(sk::GameObject& tier, const Contour& c, const std::vector<flo
         }
         const int texels =
             std::max(1, static_cast<int>(std::ceil(longest * CardFrames::kTexelsPerMetre)));
-        // The steps' colour until the first frame's LateUpdate paints the crowd in (once,
-        // after the scene has dressed the stands in the teams' colours).
-        cards.texture = std::make_shared<sk::Texture>(
-            texels, static_cast<int>(rows.size()) * CrowdCards::kCardTexels, cards.seat);
-        cards.texture->name = "crowd cards";
-        cards.texture->wrap = sk::Texture::Wrap::Clamp;
-        cards.texture->anisotropic = false;
-        cards.texture->trilinear = false;
-        cards.texture->rgb565InDriver = true;  // opaque, seen from afar: 10 MB down to 5
+        cards.MakeTexture(texels);
         const float sides = std::min(kStackSides, (to - from) / 3.f);
         auto look = Glow("CrowdCards", cards.texture);
         look->cardStack = {CrowdCards::kCardHeight,
