@@ -2,10 +2,12 @@
 #include <string>
 #include <vector>
 
+#include "app/Allocator.hpp"
 #include "app/Application.hpp"
 #include "app/CommandLine.hpp"
 
 int main(int argc, char** argv) {
+    app::TuneAllocator();
     const std::vector<std::string> args(argv + 1, argv + argc);
     if (!args.empty())
         if (const app::Subcommand* tool = app::FindSubcommand(args.front()))

@@ -8,10 +8,12 @@
 #include <epoxy/gl.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <ctime>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/core/Screen.hpp"
 #include "platform/core/World.hpp"
@@ -56,7 +58,10 @@ inline double FragmentsOfOneFrame(sk::World& world, sk::Renderer& renderer) {
 // reports frames per second, triangles, draw calls, billboards, fragments and the CPU time of all
 // threads per frame (`all_threads_ms`: on the software renderer the work itself, which
 // other loads on the machine stretch less than the frame time). Each frame steps the
-// world by `step` seconds first; 0 draws the same moment again and again.
+// world by `step` seconds first; 0 draws the same moment again and again. On a busy machine
+// single frames take up to twice as long as their neighbours (other loads, not the frame's
+// own work), which the mean follows: `median_ms` is the middle frame, `fastest_ms` the
+// fastest tenth's slowest, closest to what the work costs on a quiet machine.
 inline void TimeFrames(benchmark::State& state, sk::World& world, sk::Window& window,
                        sk::Renderer& renderer, float step = 1.f / 60.f) {
     for (int warm = 0; warm < 3; ++warm) {
@@ -65,7 +70,10 @@ inline void TimeFrames(benchmark::State& state, sk::World& world, sk::Window& wi
         window.Swap();
     }
     const double cpuStart = ProcessCpuMs();
+    std::vector<double> frames;
+    frames.reserve(static_cast<size_t>(state.max_iterations));
     for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
         if (step > 0.f) world.Step(step);
         renderer.Render(world, sk::Screen::width, sk::Screen::height);
         // An offscreen swap flushes nothing, and the software renderer drops a
@@ -73,6 +81,14 @@ inline void TimeFrames(benchmark::State& state, sk::World& world, sk::Window& wi
         // as a real window's swap does.
         glFinish();
         window.Swap();
+        frames.push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+                .count());
+    }
+    std::sort(frames.begin(), frames.end());
+    if (!frames.empty()) {
+        state.counters["median_ms"] = frames[frames.size() / 2];
+        state.counters["fastest_ms"] = frames[frames.size() / 10];
     }
     state.counters["all_threads_ms"] =
         (ProcessCpuMs() - cpuStart) / static_cast<double>(std::max<int64_t>(state.iterations(), 1));

@@ -30,6 +30,8 @@ void ClipWorks::Start() {
                 // On Linux a nice value belongs to the thread, not the process.
                 setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), kWorkerNice);
                 Work();
+                // A clip may build on a recording read from its file (the announcer's voice).
+                sk::AudioClip::EndLoadingThread();
             });
         for (std::thread& w : workers) w.join();
         malloc_trim(0);

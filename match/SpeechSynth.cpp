@@ -31,8 +31,8 @@ constexpr std::string_view kPartTag = ".part-";
 // Louder than this somewhere, or the recording is silence (a full disk gives empty files).
 constexpr float kSoundLevel = 1.f / 256.f;
 
-// A recording worth keeping: a WAV file the audio layer reads, with sound in it. Kept
-// companded: a match's lines are minutes of speech.
+// A recording worth keeping: a WAV file the audio layer reads, with sound in it. Read
+// companded: a line is a few seconds of speech.
 sk::AudioClipPtr LoadRecording(const std::filesystem::path& file) {
     sk::AudioClipPtr clip = sk::AudioClip::LoadWav(file.string());
     if (!clip) return nullptr;
@@ -60,7 +60,7 @@ SpeechSynth::~SpeechSynth() {
     {
         std::lock_guard lock(mutex_);
         stopping_ = true;
-        for (Job& job : queue_) job.done.set_value(nullptr);
+        for (Job& job : queue_) job.done.set_value({});
         queue_.clear();
     }
     killRuns_ = true;
@@ -130,7 +130,7 @@ ClipSlot SpeechSynth::Speak(const std::string& text, const VoiceSettings& voice)
     if (auto it = requested_.find(file); it != requested_.end()) return it->second;
     if (stopping_) return {};
     Job job{text, voice, {}};
-    ClipSlot slot(job.done.get_future().share());
+    ClipSlot slot = ClipSlot::OnDisk(job.done.get_future().share(), LoadRecording);
     queue_.push_back(std::move(job));
     requested_.emplace(file, slot);
     wake_.notify_one();
@@ -160,10 +160,10 @@ void SpeechSynth::Work() {
     }
 }
 
-sk::AudioClipPtr SpeechSynth::Make(const Job& job) {
+std::filesystem::path SpeechSynth::Make(const Job& job) {
     const std::filesystem::path file = CachePath(job.text, job.voice);
     std::error_code ec;
-    if (sk::AudioClipPtr cached = LoadRecording(file)) return cached;
+    if (LoadRecording(file)) return file;
     // Damaged or silent: made again below.
     std::filesystem::remove(file, ec);
 
@@ -180,10 +180,13 @@ sk::AudioClipPtr SpeechSynth::Make(const Job& job) {
              "--",  // whatever the line says, it is never an option
              job.text});
     // Checked before it is kept: on a full disk the synthesizer succeeds with an empty file.
-    sk::AudioClipPtr clip = spoke ? LoadRecording(part) : nullptr;
-    if (clip) std::filesystem::rename(part, file, ec);
+    bool kept = spoke && LoadRecording(part);
+    if (kept) {
+        std::filesystem::rename(part, file, ec);
+        kept = !ec;
+    }
     std::filesystem::remove(part, ec);
-    return clip;
+    return kept ? file : std::filesystem::path();
 }
 
 bool SpeechSynth::Run(const std::vector<std::string>& args) const {

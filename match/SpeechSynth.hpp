@@ -20,8 +20,10 @@
 // synthesizer, started directly with its arguments (never through a shell),
 // writing a WAV file into a cache directory, which later runs read instead of
 // speaking again. A recording is kept only when it reads back as a WAV file with
-// sound in it. Without a synthesizer every slot stays empty and the lines
-// are subtitles only. The game thread never waits for any of it.
+// sound in it, and stays in its file: it is read when its line is said (a few
+// hundred kilobytes, well under a millisecond) and let go when it has been.
+// Without a synthesizer every slot stays empty and the lines are subtitles
+// only. The game thread never waits for the synthesizer.
 class SpeechSynth {
   public:
     struct Options {
@@ -72,10 +74,10 @@ class SpeechSynth {
     struct Job {
         std::string text;
         VoiceSettings voice;
-        std::promise<sk::AudioClipPtr> done;
+        std::promise<std::filesystem::path> done;  // the recording, empty for none
     };
     void Work();
-    sk::AudioClipPtr Make(const Job& job);
+    std::filesystem::path Make(const Job& job);
     bool Run(const std::vector<std::string>& args) const;
 
     Options options_;

@@ -64,8 +64,8 @@ std::vector<AdCard> AdCards(const TeamAssets& teams) {
                      "massages, a team that stays hungry.",
                      MaxAdContentRating::PG, kGold, std::nullopt, "VISIT THE MARKET"});
     cards.push_back({"Manager mode",
-                     "Watch your group unfold minute by minute and call the attacks that "
-                     "decide it.",
+                     "Watch both matches of your group unfold minute by minute, side by side, "
+                     "and cheer your team's attacks on.",
                      MaxAdContentRating::T, kNight, std::nullopt, "PLAY THE GROUP STAGE"});
     cards.push_back({"Floodlit knock-out nights",
                      "Flares, fireworks and a roaring crowd: one kick sends you home or into "

@@ -23,5 +23,7 @@ inline const std::array<std::string, 2> kStepFills = screen.DeclareEach<2>(
 inline const std::string kTutorial = screen.Declare("Tutorial");
 inline const std::string kTutorialText = screen.Declare("Tutorial/Text");
 inline const std::string kNextButton = screen.Declare("Tutorial/NextButton");
+// Leaves the training for the main menu at any step.
+inline const std::string kMenuButton = screen.Declare("MenuButton");
 
 }  // namespace training_ui

@@ -71,13 +71,16 @@ Signal FanWhistle(Synth& syn) {
     return s;
 }
 
-// Whistles scattered over the first `span` seconds, panned around the stands.
-Stereo FanWhistles(Synth& syn, int count, float start, float span) {
-    Stereo out;
-    for (int i = 0; i < count; ++i)
-        Synth::MixPanned(out, FanWhistle(syn), syn.Uniform(-0.8f, 0.8f), syn.Uniform(0.5f, 1.f),
-                         Synth::Frames(start + syn.Uniform(0.f, span)));
-    return out;
+// Whistles scattered over the first `span` seconds, panned around the stands, added into
+// `into` at `gain` (each straight in: a take-long buffer of them would be megabytes).
+void AddFanWhistles(Synth& syn, Stereo& into, float gain, int count, float start, float span) {
+    for (int i = 0; i < count; ++i) {
+        // Drawn in this order (the seed's sound depends on it): where, how loud, which side.
+        const size_t at = Synth::Frames(start + syn.Uniform(0.f, span));
+        const float level = syn.Uniform(0.5f, 1.f);
+        const float pan = syn.Uniform(-0.8f, 0.8f);
+        Synth::MixPanned(into, FanWhistle(syn), pan, gain * level, at);
+    }
 }
 
 // One blast of a pea whistle: a tone near 3 kHz warbled 30 times a second by
@@ -220,7 +223,7 @@ AudioClipPtr SoundRecipes::CrowdCheer(Intensity intensity, uint64_t seed) {
         .rateHz = 4.5f,
         .loudness = {{0.f, 0.f}, {0.4f, 1.f}, {0.7f * len, 0.5f}, {len - 0.3f, 0.f}}};
     Add(s, Crowd::Applause(syn, clap), 0.35f);
-    Add(s, FanWhistles(syn, kWhistles[k], 0.3f, 0.4f * len), 0.12f);
+    AddFanWhistles(syn, s, 0.12f, kWhistles[k], 0.3f, 0.4f * len);
     return FinishCrowd("crowd cheer", std::move(s), kPeak[k]);
 }
 
@@ -312,7 +315,7 @@ AudioClipPtr SoundRecipes::CrowdAmbience(uint64_t seed) {
         hey.reverb = 0.5f;
         Add(s, Crowd::Voices(syn, hey), 0.4f, Synth::Frames(syn.Uniform(0.f, len - 1.f)));
     }
-    Add(s, FanWhistles(syn, 3, 0.f, len - 1.2f), 0.05f);
+    AddFanWhistles(syn, s, 0.05f, 3, 0.f, len - 1.2f);
     for (int i = 0; i < 3; ++i) {
         const float at = syn.Uniform(0.f, len - 3.f);
         Crowd::Clapping ripple{.seconds = 2.5f,

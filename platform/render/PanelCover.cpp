@@ -21,6 +21,18 @@ uniform ivec2 uOrigin;  // pixel of the texture's first texel
 out vec4 fragColor;
 void main() { fragColor = texelFetch(uKept, ivec2(gl_FragCoord.xy) - uOrigin, 0); }
 )";
+// The same with the UI's layer over it: what the layer's own blended pass would give.
+constexpr const char* kPaintOverFragment = R"(#version 330 core
+uniform sampler2D uKept;
+uniform sampler2D uOver;  // premultiplied colour, one texel a pixel
+uniform ivec2 uOrigin;
+out vec4 fragColor;
+void main() {
+    ivec2 p = ivec2(gl_FragCoord.xy);
+    vec4 over = texelFetch(uOver, p, 0);
+    fragColor = vec4(over.rgb + texelFetch(uKept, p - uOrigin, 0).rgb * (1.0 - over.a), 1.0);
+}
+)";
 
 // Outside for bands of rows: in each band between the areas' edges, the runs of columns no
 // area covers; a run with the same columns as a rectangle ending where the band starts
@@ -193,7 +205,7 @@ const std::vector<PanelCover::Area>& PanelCover::Open() {
     return open_;
 }
 
-void PanelCover::Finish() {
+void PanelCover::Finish(GLuint over) {
     if (!drawn_) {
         // No 3D view this frame: what was kept may not be what the next one shows.
         kept_ = false;
@@ -224,11 +236,26 @@ void PanelCover::Finish() {
         glDisable(GL_CULL_FACE);
         glDisable(GL_DEPTH_TEST);
         glDisable(GL_BLEND);
-        paint_->Use();
-        paint_->Set("uScreen", Vector2(static_cast<float>(width_), static_cast<float>(height_)));
-        paint_->Set("uKept", 0);
-        glUniform2i(paint_->Location("uOrigin"), bounds_.x0, bounds_.y0);
+        if (over && !paintOver_)
+            paintOver_ = std::make_unique<ShaderProgram>("panel cover paint over", kVertex,
+                                                         kPaintOverFragment);
+        ShaderProgram& paint = over ? *paintOver_ : *paint_;
+        paint.Use();
+        paint.Set("uScreen", Vector2(static_cast<float>(width_), static_cast<float>(height_)));
+        paint.Set("uKept", 0);
+        glUniform2i(paint.Location("uOrigin"), bounds_.x0, bounds_.y0);
+        if (over) {
+            paint.Set("uOver", 1);
+            glActiveTexture(GL_TEXTURE1);
+            glBindTexture(GL_TEXTURE_2D, over);
+            glActiveTexture(GL_TEXTURE0);
+        }
         DrawAreas(masked_);
+        if (over) {
+            glActiveTexture(GL_TEXTURE1);
+            glBindTexture(GL_TEXTURE_2D, 0);
+            glActiveTexture(GL_TEXTURE0);
+        }
         glEnable(GL_DEPTH_TEST);
         if (cull) glEnable(GL_CULL_FACE);
     }

@@ -43,8 +43,11 @@ class PanelCover {
     // scissor rectangle at a time (disjoint; the whole view when nothing is masked).
     const std::vector<Area>& Open();
     // After the 3D view, in its framebuffer: keeps the slice shaded this frame, paints the
-    // rest of the hidden areas from what was kept.
-    void Finish();
+    // rest of the hidden areas from what was kept. `over`, when not 0, is the UI's layer at the
+    // view's own size (premultiplied colour, one texel a pixel): the painted areas then show it
+    // over the kept view in the same unblended pass, and the UI is not to be laid over them
+    // again (one pass over the panels instead of two).
+    void Finish(GLuint over = 0);
 
     // What the 3D pass skips this frame (scene pixels); empty when it draws everything.
     const std::vector<Area>& masked() const { return masked_; }
@@ -71,7 +74,7 @@ class PanelCover {
     bool kept_ = false;   // the texture holds the whole bounding box
     bool drawn_ = false;  // Open was asked for: a 3D view was drawn this frame
     int slice_ = 0;
-    std::unique_ptr<ShaderProgram> paint_;
+    std::unique_ptr<ShaderProgram> paint_, paintOver_;
     GLuint vao_ = 0, vbo_ = 0, texture_ = 0;
     int textureWidth_ = 0, textureHeight_ = 0;
     std::vector<float> corners_;

@@ -48,9 +48,11 @@ void Renderer::Render(World& world, int width, int height) {
                  sceneHeight);
     if (sceneWidth == width && sceneHeight == height) {
         scene_.Render(system, width, height, time, quality, 0, &cover_);
-        cover_.Finish();
-        ui_.Update(width, height);
-        ui_.Draw(width, height);
+        // A kept UI layer goes into the cover's paint of the hidden areas: one unblended pass
+        // over the panels where the cover's copy and the layer's blend took two.
+        const bool layered = ui_.Update(width, height);
+        cover_.Finish(layered ? ui_.layer() : 0);
+        ui_.Draw(width, height, layered ? cover_.masked() : std::vector<PanelCover::Area>{});
     } else {
         // Fewer pixels shaded, stretched to the window with the UI's layer in the same pass.
         const GLuint target = stretch_.Target(sceneWidth, sceneHeight);
@@ -59,7 +61,7 @@ void Renderer::Render(World& world, int width, int height) {
         cover_.Finish();
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         const bool layered = ui_.Update(width, height);
-        stretch_.Draw(width, height, layered ? ui_.layer() : 0);
+        stretch_.Draw(width, height, layered ? ui_.layer() : 0, ui_.footprint());
         if (!layered) ui_.Draw(width, height);
     }
     cache_.EndFrame();

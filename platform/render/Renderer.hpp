@@ -33,6 +33,8 @@ class Renderer {
     const SceneRenderer::Stats& sceneStats() const { return scene_.stats(); }
     int uiDrawCalls() const { return ui_.drawCalls(); }
     long uiRedrawnPixels() const { return ui_.redrawnPixels(); }
+    // Where the kept UI layer may colour the window (see UiRenderer::footprint).
+    const std::vector<PanelCover::Area>& uiFootprint() const { return ui_.footprint(); }
     // What the last frame's 3D pass skipped behind panels.
     const PanelCover& panelCover() const { return cover_; }
 

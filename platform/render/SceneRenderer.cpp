@@ -43,6 +43,16 @@ enum Feature : int {
     kCardStack = 512,     // corners slide up behind the card in front (Material::cardStack)
 };
 constexpr int kFeatureCombinations = 1024;
+// Keys of the other programs in the renderer's ProgramSet, after the surfaces' feature bits.
+enum ProgramKey : int {
+    kDepthProgram = kFeatureCombinations,
+    kSkinnedDepthProgram,
+    kGroundShadowProgram,
+    kOneTapGroundShadowProgram,
+    kBillboardProgram,
+    kCutoutBillboardProgram,
+    kParticleProgram,
+};
 
 Vector3 Rgb(const Color& c) {
     return {c.r, c.g, c.b};
@@ -122,19 +132,7 @@ SceneRenderer::~SceneRenderer() {
 }
 
 void SceneRenderer::EnsureResources() {
-    if (depth_) return;
-    depth_ =
-        std::make_unique<ShaderProgram>("depth", shaders::kDepthVertex, shaders::kDepthFragment);
-    skinnedDepth_ = std::make_unique<ShaderProgram>("skinned depth", shaders::kDepthVertex,
-                                                    shaders::kDepthFragment, SkinnedDefines());
-    billboard_ = std::make_unique<ShaderProgram>("billboard", shaders::kBillboardVertex,
-                                                 shaders::kBillboardFragment, "#define UPRIGHT\n");
-    particle_ = std::make_unique<ShaderProgram>("particle", shaders::kBillboardVertex,
-                                                shaders::kBillboardFragment);
-    cutoutBillboard_ = std::make_unique<ShaderProgram>(
-        "cut-out billboard", shaders::kBillboardVertex, shaders::kBillboardFragment,
-        "#define CUTOUT\n#define UPRIGHT\n");
-
+    if (quadVao_) return;
     const float corners[8] = {0.f, 0.f, 1.f, 0.f, 0.f, 1.f, 1.f, 1.f};
     glGenVertexArrays(1, &quadVao_);
     glGenBuffers(1, &quadVbo_);
@@ -183,9 +181,7 @@ void SceneRenderer::EnsureShadowMap(int size) {
 }
 
 ShaderProgram& SceneRenderer::Program(int features) {
-    static_assert(kFeatureCombinations <= std::tuple_size_v<decltype(programs_)>);
-    std::unique_ptr<ShaderProgram>& p = programs_.at(static_cast<size_t>(features));
-    if (!p) {
+    return programs_.Get(features, [features] {
         std::string defines;
         if (features & kUnlit) defines += "#define UNLIT\n";
         if (features & kShadows) defines += "#define SHADOWS\n";
@@ -197,10 +193,27 @@ ShaderProgram& SceneRenderer::Program(int features) {
         if (features & kOneShadowTap) defines += "#define SHADOW_ONE_TAP\n";
         if (features & kThreads) defines += "#define THREADS\n";
         if (features & kCardStack) defines += "#define CARD_STACK\n";
-        p = std::make_unique<ShaderProgram>("surface", shaders::kLitVertex, shaders::kLitFragment,
-                                            defines);
-    }
-    return *p;
+        return std::make_unique<ShaderProgram>("surface", shaders::kLitVertex,
+                                               shaders::kLitFragment, defines);
+    });
+}
+
+ShaderProgram& SceneRenderer::DepthProgram(bool skinned) {
+    return programs_.Get(skinned ? kSkinnedDepthProgram : kDepthProgram, [skinned] {
+        return std::make_unique<ShaderProgram>(skinned ? "skinned depth" : "depth",
+                                               shaders::kDepthVertex, shaders::kDepthFragment,
+                                               skinned ? SkinnedDefines() : "");
+    });
+}
+
+ShaderProgram& SceneRenderer::BillboardProgram(bool cutout) {
+    // Billboard sets never turn about the view axis: UPRIGHT.
+    return programs_.Get(cutout ? kCutoutBillboardProgram : kBillboardProgram, [cutout] {
+        return std::make_unique<ShaderProgram>(
+            cutout ? "cut-out billboard" : "billboard", shaders::kBillboardVertex,
+            shaders::kBillboardFragment,
+            cutout ? "#define CUTOUT\n#define UPRIGHT\n" : "#define UPRIGHT\n");
+    });
 }
 
 Vector3 SceneRenderer::FlatGroundLight(const Matrix4& model, const SunParams& sun) {
@@ -487,19 +500,16 @@ void SceneRenderer::RenderShadowMap(const Matrix4& lightViewProj, const ShadowRe
     glDisable(GL_CULL_FACE);
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(1.5f, 3.f);
-    for (ShaderProgram* p : {skinnedDepth_.get(), depth_.get()}) {
-        p->Use();
-        p->Set("uViewProj", lightViewProj);
-    }
-    ShaderProgram* current = depth_.get();
+    ShaderProgram* current = nullptr;
     bool culling = false;
     const auto planes = FrustumPlanes(lightViewProj);
     for (const DrawItem& item : casters_) {
         if (!SphereVisible(planes, item.center, item.radius)) continue;
-        ShaderProgram* p = item.boneCount ? skinnedDepth_.get() : depth_.get();
+        ShaderProgram* p = &DepthProgram(item.boneCount > 0);
         if (p != current) {
             current = p;
             p->Use();
+            p->Set("uViewProj", lightViewProj);
         }
         // The light's view is left-handed like the camera's: GL_BACK culls
         // the faces turned away from the sun.
@@ -569,11 +579,12 @@ void SceneRenderer::DrawGroundShadows(const Matrix4& viewProj, const Matrix4& li
                  groundTriangles_.data(), GL_STREAM_DRAW);
 
     const bool oneTap = sun.shadowTaps == 1;
-    std::unique_ptr<ShaderProgram>& program = groundShadow_.at(oneTap ? 1 : 0);
-    if (!program)
-        program = std::make_unique<ShaderProgram>("ground shadow", shaders::kGroundShadowVertex,
-                                                  shaders::kGroundShadowFragment,
-                                                  oneTap ? "#define SHADOW_ONE_TAP\n" : "");
+    ShaderProgram& p =
+        programs_.Get(oneTap ? kOneTapGroundShadowProgram : kGroundShadowProgram, [oneTap] {
+            return std::make_unique<ShaderProgram>("ground shadow", shaders::kGroundShadowVertex,
+                                                   shaders::kGroundShadowFragment,
+                                                   oneTap ? "#define SHADOW_ONE_TAP\n" : "");
+        });
     // The ground's light, as lit ground of either kind takes it for a face turned
     // up: the sky's ambient and the sun by n.l; a shadow takes the sun's share.
     const float ndl = std::max(-sun.direction.y, 0.f);
@@ -581,7 +592,6 @@ void SceneRenderer::DrawGroundShadows(const Matrix4& viewProj, const Matrix4& li
     Vector3 tone(1.f);
     for (int c = 0; c < 3; ++c)
         if (lit[c] > 0.f) tone[c] = sun.ambientSky[c] / lit[c];
-    ShaderProgram& p = *program;
     p.Use();
     p.Set("uViewProj", viewProj);
     p.Set("uShadowMatrix", shadowMatrix);
@@ -845,8 +855,7 @@ void SceneRenderer::DrawBillboards(const RenderSystem& system, const Camera& cam
         FindVisibleBlocks(buf, model, planes, viewProj, eye.position(), cover);
         if (visibleBlocks_.empty()) continue;
         // Plain quads need no discard, and keep the early depth test.
-        ShaderProgram* p =
-            b->atlas && b->alphaCutoff > 0.f ? cutoutBillboard_.get() : billboard_.get();
+        ShaderProgram* p = &BillboardProgram(b->atlas && b->alphaCutoff > 0.f);
         if (p != current) {
             current = p;
             SetBillboardFrame(*p, viewProj, camera, sun, time);
@@ -880,7 +889,10 @@ void SceneRenderer::DrawParticles(const RenderSystem& system, const Camera& came
     for (const ParticleSystem* p : system.particleSystems()) any |= !p->particles().empty();
     if (!any) return;
     // Blended without depth writes: no discard needed.
-    ShaderProgram& p = *particle_;
+    ShaderProgram& p = programs_.Get(kParticleProgram, [] {
+        return std::make_unique<ShaderProgram>("particle", shaders::kBillboardVertex,
+                                               shaders::kBillboardFragment);
+    });
     glBindVertexArray(quadVao_);
     glDisable(GL_CULL_FACE);
     SetBillboardFrame(p, viewProj, camera, sun, 0.f);
@@ -920,6 +932,7 @@ void SceneRenderer::DrawParticles(const RenderSystem& system, const Camera& came
 void SceneRenderer::Render(const RenderSystem& system, int width, int height, float time,
                            const RenderQuality& quality, GLuint target, PanelCover* cover) {
     ++frame_;
+    programs_.NewFrame();
     stats_ = {};
     const Camera* camera = system.ActiveCamera();
     glViewport(0, 0, width, height);
@@ -927,6 +940,7 @@ void SceneRenderer::Render(const RenderSystem& system, int width, int height, fl
     if (!camera) {
         glClearColor(0.f, 0.f, 0.f, 1.f);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        stats_.programs = programs_.size();
         return;
     }
     // Only once there is a scene to draw: a screen of panels alone compiles none of it.
@@ -1010,6 +1024,8 @@ void SceneRenderer::Render(const RenderSystem& system, int width, int height, fl
     glActiveTexture(GL_TEXTURE0);
     glBindVertexArray(0);
     glEnable(GL_CULL_FACE);
+
+    stats_.programs = programs_.size();
 
     // Free the instance buffers of billboard sets that have gone.
     for (auto it = instanceBuffers_.begin(); it != instanceBuffers_.end();) {

@@ -13,6 +13,7 @@
 #include "platform/render/BillboardBlocks.hpp"
 #include "platform/render/Mesh.hpp"
 #include "platform/render/PanelCover.hpp"
+#include "platform/render/ProgramSet.hpp"
 #include "platform/render/ShadowFootprint.hpp"
 #include "platform/render/ShadowRect.hpp"
 #include "platform/render/SpriteBillboards.hpp"
@@ -26,7 +27,6 @@ class Material;
 class ParticleSystem;
 class RenderSystem;
 struct RenderQuality;
-class ShaderProgram;
 class Texture;
 
 // The 3D half of a frame: the sun's shadow map, opaque meshes nearest first
@@ -41,6 +41,7 @@ class SceneRenderer {
         size_t triangles = 0;  // camera pass only
         size_t billboards = 0;
         size_t particles = 0;
+        size_t programs = 0;  // held once the frame is drawn
     };
 
     explicit SceneRenderer(GpuCache& cache);
@@ -120,7 +121,11 @@ class SceneRenderer {
     void EnsureResources();
     // (Re)makes the shadow map at `size` texels a side when it has another size.
     void EnsureShadowMap(int size);
+    // The programs, each made when first drawn with: a surface's by its feature bits, the
+    // shadow map's for rigid or skinned casters, the billboard sets' with or without cut-out.
     ShaderProgram& Program(int features);
+    ShaderProgram& DepthProgram(bool skinned);
+    ShaderProgram& BillboardProgram(bool cutout);
     SunParams Sun(const Light* light) const;
     void Collect(const RenderSystem& system, const Camera& camera, const Matrix4& viewProj,
                  float lodDistanceScale, const PanelCover* cover);
@@ -177,10 +182,7 @@ class SceneRenderer {
     std::vector<ShadowRect> casterRects_;  // this frame's, one a caster in reach
     float groundHeight_ = 0.f;             // of the highest flat ground in view
     bool groundInView_ = false;
-    std::array<std::unique_ptr<ShaderProgram>, 1024> programs_;  // by feature bits
-    std::unique_ptr<ShaderProgram> depth_, skinnedDepth_;
-    std::array<std::unique_ptr<ShaderProgram>, 2> groundShadow_;  // four taps, one tap
-    std::unique_ptr<ShaderProgram> billboard_, cutoutBillboard_, particle_;
+    ProgramSet programs_;
     GLuint shadowFbo_ = 0, shadowTexture_ = 0, shadowDepth_ = 0;
     int shadowMapSize_ = 0;  // texels a side of the map made; 0 before the first
     GLuint quadVao_ = 0, quadVbo_ = 0, streamVbo_ = 0;

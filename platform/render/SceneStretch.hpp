@@ -3,6 +3,9 @@
 #include <epoxy/gl.h>
 
 #include <memory>
+#include <vector>
+
+#include "platform/render/PanelCover.hpp"
 
 namespace sk {
 
@@ -26,13 +29,18 @@ class SceneStretch {
     // Draws the target's colour over the whole of the bound framebuffer's `width` x `height`
     // pixels, unblended; depth testing and face culling are on again after it. `over`, when
     // not 0, is a texture of premultiplied colour, one texel a window pixel, laid over the
-    // view in the same pass (the UI: one pass over the window instead of two).
-    void Draw(int width, int height, GLuint over = 0);
+    // view in the same pass (the UI: one pass over the window instead of two) within
+    // `overAreas` (disjoint, window pixels, y up), the only pixels it colours.
+    void Draw(int width, int height, GLuint over = 0,
+              const std::vector<PanelCover::Area>& overAreas = {});
 
   private:
-    GLuint fbo_ = 0, color_ = 0, depth_ = 0, vao_ = 0;
+    void AddAreas(const std::vector<PanelCover::Area>& areas);
+
+    GLuint fbo_ = 0, color_ = 0, depth_ = 0, vao_ = 0, vbo_ = 0;
+    std::vector<float> corners_;
     int width_ = 0, height_ = 0;
-    std::unique_ptr<ShaderProgram> program_;
+    std::unique_ptr<ShaderProgram> program_, overProgram_;  // the latter with the layer
 };
 
 }  // namespace sk

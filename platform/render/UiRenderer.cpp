@@ -403,6 +403,47 @@ void UiRenderer::RedrawLayer(int width, int height, const Pixels& area) {
     glEnable(GL_DEPTH_TEST);
 }
 
+void UiRenderer::MakeFootprint(int width, int height) {
+    // Tiles of this many pixels: a few dozen rectangles for a screen of panels and text.
+    constexpr int kTile = 16;
+    const int cols = (width + kTile - 1) / kTile, rows = (height + kTile - 1) / kTile;
+    tiles_.assign(static_cast<size_t>(cols) * rows, 0);
+    const auto tile = [&](float v, int count) {
+        return std::clamp(static_cast<int>(std::floor(v / kTile)), 0, count - 1);
+    };
+    for (size_t i = 0; i + 3 <= vertices_.size(); i += 3) {
+        const Vector2 lo = glm::min(glm::min(vertices_[i].position, vertices_[i + 1].position),
+                                    vertices_[i + 2].position);
+        const Vector2 hi = glm::max(glm::max(vertices_[i].position, vertices_[i + 1].position),
+                                    vertices_[i + 2].position);
+        if (hi.x <= 0.f || hi.y <= 0.f || lo.x >= width || lo.y >= height) continue;
+        const int x1 = tile(hi.x, cols), y1 = tile(hi.y, rows);
+        for (int y = tile(lo.y, rows); y <= y1; ++y)
+            for (int x = tile(lo.x, cols); x <= x1; ++x)
+                tiles_[static_cast<size_t>(y) * cols + x] = 1;
+    }
+    // Runs of marked tiles a row at a time; a run under one of the same columns extends it.
+    footprint_.clear();
+    for (int y = 0; y < rows; ++y)
+        for (int x = 0; x < cols;) {
+            if (!tiles_[static_cast<size_t>(y) * cols + x]) {
+                ++x;
+                continue;
+            }
+            const int from = x;
+            while (x < cols && tiles_[static_cast<size_t>(y) * cols + x]) ++x;
+            const PanelCover::Area run{from * kTile, y * kTile, std::min(x * kTile, width),
+                                       std::min((y + 1) * kTile, height)};
+            const auto above = std::find_if(footprint_.begin(), footprint_.end(), [&](auto& r) {
+                return r.y1 == run.y0 && r.x0 == run.x0 && r.x1 == run.x1;
+            });
+            if (above != footprint_.end())
+                above->y1 = run.y1;
+            else
+                footprint_.push_back(run);
+        }
+}
+
 bool UiRenderer::Update(int width, int height) {
     drawCalls_ = batches_ ? static_cast<int>(batches_->size()) : 0;
     redrawnPixels_ = 0;
@@ -424,6 +465,7 @@ bool UiRenderer::Update(int width, int height) {
         if (!layerValid_ || width != layerWidth_ || height != layerHeight_)
             changed = {0, 0, width, height};
         if (!changed.empty()) {
+            MakeFootprint(width, height);
             GLint target = 0;
             glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target);
             RedrawLayer(width, height, changed);
@@ -440,7 +482,7 @@ bool UiRenderer::Update(int width, int height) {
     return layered_;
 }
 
-void UiRenderer::Draw(int width, int height) {
+void UiRenderer::Draw(int width, int height, std::span<const PanelCover::Area> skip) {
     if (vertices_.empty() || !batches_) return;
     const Vector2 screen(static_cast<float>(width), static_cast<float>(height));
     glViewport(0, 0, width, height);
@@ -453,20 +495,31 @@ void UiRenderer::Draw(int width, int height) {
                      GL_STREAM_DRAW);
         DrawBatches(screen);
     } else {
-        // The layer over the UI's bounds, the only pixels it can colour.
-        Vector2 lo(1e30f), hi(-1e30f);
-        for (const UiVertex& v : vertices_) {
-            lo = glm::min(lo, v.position);
-            hi = glm::max(hi, v.position);
+        // The layer over its footprint, the only pixels it can colour, less what is skipped.
+        laid_ = footprint_;
+        if (!skip.empty()) {
+            laid_.clear();
+            const std::vector<PanelCover::Area> open = PanelCover::Outside(
+                std::vector<PanelCover::Area>(skip.begin(), skip.end()), width, height);
+            for (const PanelCover::Area& f : footprint_)
+                for (const PanelCover::Area& o : open) {
+                    const PanelCover::Area piece{std::max(f.x0, o.x0), std::max(f.y0, o.y0),
+                                                 std::min(f.x1, o.x1), std::min(f.y1, o.y1)};
+                    if (!piece.empty()) laid_.push_back(piece);
+                }
         }
-        lo = glm::clamp(glm::floor(lo), Vector2(0.f), screen);
-        hi = glm::clamp(glm::ceil(hi), Vector2(0.f), screen);
+        scratch_.clear();
         const Color white{1.f, 1.f, 1.f, 1.f};
-        const UiVertex a{lo, lo / screen, white}, c{hi, hi / screen, white};
-        const UiVertex b{{hi.x, lo.y}, Vector2(hi.x, lo.y) / screen, white};
-        const UiVertex d{{lo.x, hi.y}, Vector2(lo.x, hi.y) / screen, white};
-        const UiVertex over[6] = {a, b, c, a, c, d};
-        glBufferData(GL_ARRAY_BUFFER, sizeof(over), over, GL_STREAM_DRAW);
+        for (const PanelCover::Area& r : laid_) {
+            const Vector2 lo(static_cast<float>(r.x0), static_cast<float>(r.y0));
+            const Vector2 hi(static_cast<float>(r.x1), static_cast<float>(r.y1));
+            const UiVertex a{lo, lo / screen, white}, c{hi, hi / screen, white};
+            const UiVertex b{{hi.x, lo.y}, Vector2(hi.x, lo.y) / screen, white};
+            const UiVertex d{{lo.x, hi.y}, Vector2(lo.x, hi.y) / screen, white};
+            scratch_.insert(scratch_.end(), {a, b, c, a, c, d});
+        }
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(scratch_.size() * sizeof(UiVertex)),
+                     scratch_.data(), GL_STREAM_DRAW);
         glEnable(GL_BLEND);
         glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
         textured_->Use();
@@ -475,7 +528,7 @@ void UiRenderer::Draw(int width, int height) {
         glBindVertexArray(vao_);
         glActiveTexture(GL_TEXTURE0);
         glBindTexture(GL_TEXTURE_2D, layerTexture_);
-        glDrawArrays(GL_TRIANGLES, 0, 6);
+        glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(scratch_.size()));
         glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     }
     glBindVertexArray(0);

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/core/Rect.hpp"
+#include "platform/render/PanelCover.hpp"
 #include "platform/render/TextLayout.hpp"
 #include "platform/render/UiBatcher.hpp"
 #include "platform/ui/UiMesh.hpp"
@@ -58,8 +59,12 @@ class UiRenderer {
     // The layer Update keeps: premultiplied colour, one texel a window pixel.
     GLuint layer() const { return layerTexture_; }
     // Draws what Prepare laid out over the bound framebuffer: the layer when Update kept it
-    // (unless a pass of its own lays layer() over), else the UI itself.
-    void Draw(int width, int height);
+    // (unless a pass of its own lays layer() over), else the UI itself. A kept layer is laid
+    // over its footprint only, less `skip` (window pixels another pass has laid it over).
+    void Draw(int width, int height, std::span<const PanelCover::Area> skip = {});
+    // Where the layer Update keeps may colour a pixel: disjoint rectangles of window pixels
+    // (y up) round the UI's triangles, a few tiles each; what lies outside shows no UI.
+    const std::vector<PanelCover::Area>& footprint() const { return footprint_; }
     int drawCalls() const { return drawCalls_; }
     // Window pixels of the UI the last Draw drew afresh (directly or into its layer); 0 when
     // the whole UI came from the layer.
@@ -116,6 +121,8 @@ class UiRenderer {
     void DrawBatches(const Vector2& screen);
     // Draws the UI into the layer within `area`, made or resized for the window first.
     void RedrawLayer(int width, int height, const Pixels& area);
+    // The footprint of this frame's triangles in a window of `width` x `height` pixels.
+    void MakeFootprint(int width, int height);
 
     GpuCache& cache_;
     std::unique_ptr<ShaderProgram> textured_, plain_;
@@ -137,6 +144,8 @@ class UiRenderer {
     bool layerValid_ = false;  // the layer holds the last frame's UI
     bool layered_ = false;     // this frame's UI is the layer
     GLuint layerFbo_ = 0, layerTexture_ = 0;
+    std::vector<PanelCover::Area> footprint_, laid_;
+    std::vector<uint8_t> tiles_;  // of the footprint, one byte a tile
     int layerWidth_ = 0, layerHeight_ = 0;
     std::vector<GlyphQuad> glyphs_;
     using PlainKey = std::tuple<uint64_t, uint64_t, int, int, int, int>;  // id, version, texels

@@ -83,11 +83,17 @@ Color SupporterAt(const Pose& pose, Vector2 p) {
     return Color::Clear();
 }
 
-// Letters `text` into the image, centred in `box` (pixels, y up), blended over it.
-void PaintText(sk::Texture& image, std::string_view text, int pixelHeight, const sk::Rect& box,
-               const Color& ink) {
-    static const std::shared_ptr<sk::Font> font =
-        sk::Font::Load(sk::Font::FindFile("DejaVuSans-Bold.ttf"));
+// The face the stadium is lettered in, read afresh for each texture: it and its atlases (a
+// megabyte at the big screen's size) go once the texture is painted, and textures painted on
+// different threads never share one (a font's atlases are not safe to make from two at once).
+std::shared_ptr<sk::Font> LetteringFont() {
+    return sk::Font::Load(sk::Font::FindFile("DejaVuSans-Bold.ttf"));
+}
+
+// Letters `text` into the image, centred in `box` (pixels, y up), blended over it; nothing
+// without a font.
+void PaintText(sk::Texture& image, sk::Font* font, std::string_view text, int pixelHeight,
+               const sk::Rect& box, const Color& ink) {
     if (!font) return;
     const sk::Font::Atlas& atlas = font->AtlasFor(pixelHeight);
     std::vector<sk::GlyphQuad> quads;
@@ -181,6 +187,7 @@ std::shared_ptr<sk::Texture> MakeAdBoardAtlas() {
     auto atlas = std::make_shared<sk::Texture>(kW, kRowH * kAdPanels);
     atlas->name = "ad boards";
     atlas->wrap = sk::Texture::Wrap::Clamp;
+    const std::shared_ptr<sk::Font> font = LetteringFont();
     for (int i = 0; i < kAdPanels; ++i) {
         const int y0 = (kAdPanels - 1 - i) * kRowH;  // row 0 at the top
         for (int y = 0; y < kRowH; ++y)
@@ -192,7 +199,7 @@ std::shared_ptr<sk::Texture> MakeAdBoardAtlas() {
                     x, y0 + y,
                     {std::min(1.f, b.r * k), std::min(1.f, b.g * k), std::min(1.f, b.b * k), 1.f});
             }
-        PaintText(*atlas, panels[i].text, 44,
+        PaintText(*atlas, font.get(), panels[i].text, 44,
                   {0.f, static_cast<float>(y0), static_cast<float>(kW), static_cast<float>(kRowH)},
                   panels[i].ink);
     }
@@ -204,7 +211,7 @@ std::shared_ptr<sk::Texture> MakeLetteredPanel(std::string_view text, const Colo
     auto panel = std::make_shared<sk::Texture>(width, height, background);
     panel->name = std::string(text);
     panel->wrap = sk::Texture::Wrap::Clamp;
-    PaintText(*panel, text, std::clamp(height * 3 / 5, 4, 256),
+    PaintText(*panel, LetteringFont().get(), text, std::clamp(height * 3 / 5, 4, 256),
               {0.f, 0.f, static_cast<float>(width), static_cast<float>(height)}, ink);
     return panel;
 }

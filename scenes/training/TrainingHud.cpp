@@ -13,6 +13,8 @@
 #include "platform/ui/Text.hpp"
 #include "scenes/match/HudBuilder.hpp"
 #include "scenes/training/HowToShootAnimator.hpp"
+#include "state/GameManager.hpp"
+#include "state/Scene.hpp"
 #include "training/TrainingManager.hpp"
 #include "training/TrainingScreen.hpp"
 
@@ -39,6 +41,10 @@ void BuildTrainingHud(sk::World& world, const sk::ScreenLibrary& screens,
     const sk::Ref<TrainingManager> target = manager;
     sk::ScreenComponent<sk::Button>(root, training_ui::kNextButton).onClick.AddListener([target] {
         if (target) target->NextBut();
+    });
+    // Nothing of the training is kept, so leaving early needs no save.
+    sk::ScreenComponent<sk::Button>(root, training_ui::kMenuButton).onClick.AddListener([] {
+        if (GameManager* session = GameManager::manager.get()) session->LoadLevel(Scene::MainMenu);
     });
     world.EndBuild();
 }

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -211,6 +212,38 @@ TEST_F(SpeechSynthTest, ARunIsStoppedByTheProcessorTimeItUsesAndAtExit) {
     EXPECT_TRUE(hung.Ready());
     EXPECT_EQ(hung.Wait(), nullptr);
     EXPECT_TRUE(!fs::exists(cache) || fs::is_empty(cache));
+}
+
+// A made line stays in its recording: while someone plays it every taker shares the one clip,
+// once no one does nothing holds it and the next take reads the file again, and a recording
+// gone from the cache since leaves the line silent.
+TEST_F(SpeechSynthTest, ARecordingIsReadWhenTakenSharedWhilePlayedAndNotHeldAfter) {
+    FakeSynth();
+    SpeechSynth synth(Options());
+    const ClipSlot slot = synth.Speak("Goal!", {});
+    std::weak_ptr<const sk::AudioClip> played;
+    std::vector<float> heard;
+    {
+        const sk::AudioClipPtr clip = slot.Wait();
+        ASSERT_NE(clip, nullptr);
+        EXPECT_TRUE(slot.Ready());
+        EXPECT_EQ(slot.Get(), clip);
+        played = clip;
+        heard.assign(clip->samples().begin(), clip->samples().end());
+    }
+    EXPECT_TRUE(played.expired());
+    sk::AudioClipPtr again = slot.Get();
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(std::vector<float>(again->samples().begin(), again->samples().end()), heard);
+    EXPECT_EQ(Runs().size(), 1u);  // read back, not spoken again
+
+    fs::remove(synth.CachePath("Goal!", {}));
+    EXPECT_EQ(slot.Get(), again);  // still playing: the clip in hand
+    const std::weak_ptr<const sk::AudioClip> last = again;
+    again.reset();
+    EXPECT_TRUE(last.expired());
+    EXPECT_EQ(slot.Get(), nullptr);
+    EXPECT_EQ(slot.Wait(), nullptr);
 }
 
 // What a killed run left: its unfinished recordings go at the next start, those of a run still

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "match/HudScreen.hpp"
 #include "platform/core/World.hpp"
 #include "platform/render/Font.hpp"
 #include "platform/render/TextLayout.hpp"
@@ -19,6 +20,8 @@
 #include "scenes/LoadingOverlay.hpp"
 #include "scenes/hub/HubScreens.hpp"
 #include "scenes/menu/MenuScreens.hpp"
+#include "scenes/tournament/TournamentScreens.hpp"
+#include "state/TeamsScriptable.hpp"
 
 namespace {
 
@@ -110,6 +113,105 @@ TEST(ShippedScreens, ThePlayersLongestNameFitsWhereItIsShown) {
             sk::LayoutText(*font, widest, text->fontSize, box, text->alignment, false, quads);
         EXPECT_LE(size.x, box.width) << shown[i].screen.file() << ": " << shown[i].label;
     }
+}
+
+// A label and the texts it may show; each must fit on one line of it (a text that wraps runs
+// into the line under it).
+struct OneLine {
+    const sk::ScreenNames& screen;
+    const std::string& label;
+    std::vector<std::string> texts;
+};
+
+void ExpectEachFitsOnOneLine(const std::vector<OneLine>& shown) {
+    std::string error;
+    const auto content = scenes::GameContent::Load(SPOTKICK_ASSET_DIR, error);
+    ASSERT_TRUE(content) << error;
+    const std::string path = sk::Font::FindFile("DejaVuSans-Bold.ttf");
+    ASSERT_FALSE(path.empty());
+    const std::shared_ptr<sk::Font> font = sk::Font::Load(path, &error);
+    ASSERT_NE(font, nullptr) << error;
+
+    sk::World world;
+    world.BeginBuild();
+    sk::Canvas& canvas = sk::CreateCanvas(world, "Canvas");
+    std::vector<sk::GameObject*> roots;
+    for (const OneLine& s : shown) {
+        sk::GameObject& root = sk::AddUiChild(canvas.gameObject(), s.screen.file()).gameObject();
+        root.GetComponent<sk::RectTransform>()->SetStretch();
+        content->screens.Build(s.screen, root);
+        roots.push_back(&root);
+    }
+    world.EndBuild();
+    for (size_t i = 0; i < shown.size(); ++i) {
+        const sk::GameObject* o = roots[i]->Find(shown[i].label);
+        ASSERT_NE(o, nullptr) << shown[i].label;
+        const sk::Text* text = o->GetComponent<sk::Text>();
+        ASSERT_NE(text, nullptr) << shown[i].label;
+        const sk::Rect box = o->GetComponent<sk::RectTransform>()->canvasRect();
+        ASSERT_FALSE(shown[i].texts.empty()) << shown[i].label;
+        for (const std::string& t : shown[i].texts) {
+            std::vector<sk::GlyphQuad> quads;
+            const sk::Vector2 size =
+                sk::LayoutText(*font, t, text->fontSize, box, text->alignment, false, quads);
+            EXPECT_LE(size.x, box.width)
+                << shown[i].screen.file() << ": " << shown[i].label << ": " << t;
+        }
+    }
+}
+
+const TeamAssets& ShippedTeams() {
+    static const std::unique_ptr<scenes::GameContent> content = [] {
+        std::string error;
+        return scenes::GameContent::Load(SPOTKICK_ASSET_DIR, error);
+    }();
+    return content->teams;
+}
+
+// Every team's full name fits where it is shown whole: the hub's team card and next opponent,
+// the match day, the shoot-out's score bug and line-up headers, the menu's team choice and
+// shop offer, the play-off bracket and the final.
+TEST(ShippedScreens, EveryTeamsFullNameFitsOnOneLineWhereItIsShown) {
+    std::vector<std::string> names;
+    for (const TeamsScriptable& team : ShippedTeams().records) names.push_back(team.flagName);
+    ASSERT_EQ(names.size(), 36u);
+    const std::string& round1 = scenes::playoffs_ui::kRound1[0].name;
+    const std::string& round2 = scenes::playoffs_ui::kRound2[0].name;
+    const std::string& qualified = scenes::playoffs_ui::kQualified[0].name;
+    ExpectEachFitsOnOneLine({
+        {hub_screen::screen, hub_screen::kFlagName, names},
+        {hub_screen::screen, hub_screen::kOpponentName, names},
+        {match_day_screen::screen, match_day_screen::kCountry1, names},
+        {match_day_screen::screen, match_day_screen::kCountry2, names},
+        {hud_ui::screen, hud_ui::kBugName1, names},
+        {hud_ui::screen, hud_ui::kBugName2, names},
+        {hud_ui::screen, hud_ui::kHeaderName1, names},
+        {hud_ui::screen, hud_ui::kHeaderName2, names},
+        {scenes::teamscreen::screen, scenes::teamscreen::kName, names},
+        {scenes::shopscreen::screen, scenes::shopscreen::kName, names},
+        {scenes::playoffs_ui::screen, round1, names},
+        {scenes::playoffs_ui::screen, round2, names},
+        {scenes::playoffs_ui::screen, qualified, names},
+        {scenes::knockout_ui::screen, scenes::knockout_ui::kFinalTeam1, names},
+        {scenes::knockout_ui::screen, scenes::knockout_ui::kFinalTeam2, names},
+    });
+}
+
+// Every player's name fits the kick's name plates and the line-up's rows.
+TEST(ShippedScreens, EveryPlayersNameFitsOnOneLineInTheShootOut) {
+    std::vector<std::string> names;
+    for (const TeamsScriptable& team : ShippedTeams().records) {
+        for (const auto& shooter : team.squad.shooters) names.push_back(shooter.actorName);
+        names.push_back(team.squad.keeper.actorName);
+    }
+    const std::string row1 = "MatchAwake/Team1/Row1/Name";
+    const std::string row2 = "MatchAwake/Team2/Row10/Name";
+    ExpectEachFitsOnOneLine({
+        {hud_ui::screen, hud_ui::kActor1, names},
+        {hud_ui::screen, hud_ui::kActor2, names},
+        {hud_ui::screen, row1, names},
+        {hud_ui::screen, row2, names},
+    });
 }
 
 // The example the folder's README gives authors reads as it says.

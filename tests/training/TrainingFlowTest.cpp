@@ -6,13 +6,17 @@
 #include "mechanics/PowerButton.hpp"
 #include "mechanics/SwipeTrail.hpp"
 #include "platform/animation/Animator.hpp"
+#include "platform/input/InputSystem.hpp"
 #include "platform/services/Storage.hpp"
 #include "platform/ui/Text.hpp"
+#include "platform/ui/UiDriver.hpp"
+#include "scenes/training/TrainingHud.hpp"
 #include "state/save/SaveFile.hpp"
 #include "training/TrainingBall.hpp"
 #include "training/TrainingManager.hpp"
 #include "training/TrainingPlayer.hpp"
 #include "training/TrainingSceneFixture.hpp"
+#include "training/TrainingScreen.hpp"
 
 namespace {
 
@@ -146,6 +150,39 @@ TEST_F(TrainingFlow, TheLastStepSavesBeforeTheSceneChanges) {
     // The scene change follows a second later, to the main menu.
     Frames(70);
     EXPECT_EQ(world->activeScene(), SceneIndex(Scene::MainMenu));
+}
+
+// The menu control, or Esc, leaves the training for the main menu at any step: a player who
+// cannot hit the targets is never held there.
+TEST_F(TrainingFlow, TheMenuControlOrEscLeavesAtAnyStep) {
+    struct Case {
+        const char* what;
+        int step;  // the tutorial's step when the player leaves
+        bool esc;
+    };
+    for (const Case c : {Case{"the first text, by the control", TrainingManager::kFirstStep, false},
+                         Case{"the first text, by Esc", TrainingManager::kFirstStep, true},
+                         Case{"the targets, by the control", TrainingManager::kShootingStep, false},
+                         Case{"the targets, by Esc", TrainingManager::kShootingStep, true}}) {
+        SCOPED_TRACE(c.what);
+        if (world->activeScene() != SceneIndex(Scene::Training)) {
+            world->LoadScene(SceneIndex(Scene::Training));
+            Frames(2);
+            manager = sk::FindObjectOfType<TrainingManager>();
+            ASSERT_NE(manager, nullptr);
+        }
+        while (manager->tutoNum < c.step) manager->NextBut();
+        Frames(2);
+        if (c.esc) {
+            world->GetSystem<sk::InputSystem>().PressKey(sk::KeyCode::Escape);
+        } else {
+            sk::UiDriver driver(*world);
+            ASSERT_TRUE(driver.Click(std::string(scenes::kTrainingHudRoot) + "/" +
+                                     training_ui::kMenuButton));
+        }
+        Frames(70);  // the scene change follows a second after the request
+        EXPECT_EQ(world->activeScene(), SceneIndex(Scene::MainMenu));
+    }
 }
 
 }  // namespace

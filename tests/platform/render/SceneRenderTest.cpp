@@ -15,6 +15,7 @@
 #include "platform/render/MeshRenderer.hpp"
 #include "platform/render/ParticleSystem.hpp"
 #include "platform/render/ProceduralTextures.hpp"
+#include "platform/render/ProgramSet.hpp"
 #include "platform/render/RenderQuality.hpp"
 #include "platform/render/SpriteBillboards.hpp"
 #include "platform/render/SpriteRenderer.hpp"
@@ -302,6 +303,32 @@ TEST_F(SceneRenderTest, OnlyReceiversShowTheSunsShadow) {
         else
             EXPECT_NEAR(ratio, 1.f, 0.05f);
     }
+}
+
+// Programs are made when first drawn with and let go once nothing has drawn with them for a
+// while: after a switch to a level without shadows, the shadow passes' and the shadowed
+// surfaces' go, and what is left is what a renderer that never drew shadows holds.
+TEST_F(SceneRenderTest, ProgramsNothingDrawsWithAnyMoreAreLetGo) {
+    BuildScene();
+    Frame("");
+    const size_t withShadows = renderer_->sceneStats().programs;
+    sk::RenderQuality noShadows;
+    noShadows.shadowMapSize = 0;
+    sk::RenderQuality::SetCurrent(noShadows);
+    Frame("");
+    EXPECT_GT(renderer_->sceneStats().programs, withShadows) << "both kinds held for a while";
+    for (uint64_t i = 0; i < sk::ProgramSet::kIdleFrames; ++i) Frame("");
+    const size_t left = renderer_->sceneStats().programs;
+    const auto frame = Frame("scene_programs_let_go");
+    renderer_ = std::make_unique<sk::Renderer>();
+    Frame("");
+    const size_t fresh = renderer_->sceneStats().programs;
+    sk::RenderQuality::SetCurrent({});
+    EXPECT_LT(left, withShadows);
+    EXPECT_EQ(left, fresh);
+    // Still drawn whole: the boxes in their colour over the lit ground.
+    const Color box = PixelAt(*frame, {1.2f, 1.f, -0.5f});
+    EXPECT_GT(box.r, 2.f * box.g);
 }
 
 // A caster out of view is left out of the shadow map only when its shadow cannot fall in view

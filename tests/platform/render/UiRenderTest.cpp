@@ -6,6 +6,7 @@
 #include "OffscreenGl.hpp"
 #include "platform/render/Camera.hpp"
 #include "platform/render/FlagPattern.hpp"
+#include "platform/render/RenderQuality.hpp"
 #include "platform/render/TextureLibrary.hpp"
 #include "platform/ui/Button.hpp"
 #include "platform/ui/Canvas.hpp"
@@ -244,6 +245,62 @@ TEST_F(UiRenderTest, AtEveryWindowSizeTheDimCoversItAllAndNothingIsStretched) {
              {std::pair{half + 2, 0}, {-half - 2, 0}, {0, half + 2}, {0, -half - 2}})
             EXPECT_TRUE(Near(frame->GetPixel(cx + dx, cy + dy), dim)) << dx << "," << dy;
     }
+}
+
+// A still UI's layer is laid over its footprint only, at every level: that footprint holds
+// every pixel the UI colours and stays within a tile or so of its elements, and the picture is
+// the one a renderer drawing the UI directly makes.
+TEST_F(UiRenderTest, TheKeptLayerIsLaidOnlyRoundTheElements) {
+    const Color sky{0.3f, 0.6f, 0.3f, 1.f};
+    world.Create("Camera").AddComponent<sk::Camera>().backgroundColor = sky;
+    sk::Canvas& canvas = sk::CreateCanvas(world, "Canvas");
+    // Pixels 20..120 x 20..60 and 500..620 x 300..340 of the 640x360 window.
+    Element(canvas.gameObject(), "Low", {40.f, 40.f}, {200.f, 80.f})
+        .gameObject()
+        .AddComponent<sk::Image>()
+        .color = kPanel;
+    auto& label = Element(canvas.gameObject(), "High", {1000.f, 600.f}, {240.f, 80.f})
+                      .gameObject()
+                      .AddComponent<sk::Text>();
+    label.text = "3 - 2";
+    label.fontSize = 60;
+    label.effect = sk::Text::Effect::Outline;
+    label.effectDistance = {2.f, -2.f};
+    const long elements = 100 * 40 + 120 * 40;  // pixels of their rects
+    for (const auto level : {sk::RenderQuality::Level::High, sk::RenderQuality::Level::Low}) {
+        SCOPED_TRACE(sk::QualityLevelName(level));
+        sk::RenderQuality::SetCurrent(sk::RenderQuality::For(level));
+        renderer_ = std::make_unique<sk::Renderer>();
+        for (int frame = 0; frame < 3; ++frame) Frame("");
+        auto kept = Frame("");
+        ASSERT_EQ(renderer_->uiRedrawnPixels(), 0) << "the UI comes from its layer";
+        const auto& footprint = renderer_->uiFootprint();
+        long area = 0;
+        for (const auto& r : footprint) area += static_cast<long>(r.x1 - r.x0) * (r.y1 - r.y0);
+        EXPECT_GE(area, 100 * 40) << "the image's pixels at least";
+        EXPECT_LE(area, 4 * elements) << "a few tiles round each element, not the window";
+        int outside = 0;
+        for (int y = 0; y < kept->height(); ++y)
+            for (int x = 0; x < kept->width(); ++x) {
+                const bool in = std::any_of(footprint.begin(), footprint.end(), [&](auto& r) {
+                    return x >= r.x0 && x < r.x1 && y >= r.y0 && y < r.y1;
+                });
+                outside += !in && !Near(kept->GetPixel(x, y), sky, 1.5f / 255.f);
+            }
+        EXPECT_EQ(outside, 0) << "pixels the UI coloured outside its footprint";
+        renderer_ = std::make_unique<sk::Renderer>();
+        auto direct = Frame("");
+        float most = 0.f;
+        for (int y = 0; y < kept->height(); ++y)
+            for (int x = 0; x < kept->width(); ++x) {
+                const Color p = kept->GetPixel(x, y), q = direct->GetPixel(x, y);
+                most =
+                    std::max({most, std::abs(p.r - q.r), std::abs(p.g - q.g), std::abs(p.b - q.b)});
+            }
+        // The outline's eight overlapping copies round once each in the layer's eight bits.
+        EXPECT_LE(most, 3.5f / 255.f);
+    }
+    sk::RenderQuality::SetCurrent(sk::RenderQuality::For(sk::RenderQuality::Level::High));
 }
 
 }  // namespace
