@@ -47,7 +47,8 @@ constexpr float kFixedFrame = 1.f / 60.f;  // seconds: headless and screenshot f
 constexpr int kDefaultScreenshotFrames = 30;
 }  // namespace
 
-Application::Application(Options options) : options_(std::move(options)) {
+Application::Application(Options options, bool quickExit)
+    : options_(std::move(options)), quickExit_(quickExit) {
     // Without --seed every session draws differently (the engine's own default seed is fixed).
     sk::Random::Seed(options_.seed ? *options_.seed : std::random_device{}());
     if (!options_.dataDir.empty()) sk::Storage::SetDataDirectory(options_.dataDir);
@@ -61,6 +62,12 @@ Application::Application(Options options) : options_(std::move(options)) {
 }
 
 Application::~Application() {
+    if (quickExit_) {
+        // Left for the process's end to free at once; the world still goes below.
+        (void)renderer_.release();
+        (void)window_.release();
+        return;
+    }
     // Objects go before the GL context their meshes were uploaded to.
     renderer_.reset();
     window_.reset();

@@ -34,7 +34,22 @@ namespace app {
 // render offscreen at the same fixed step and write the last frame.
 class Application {
   public:
-    explicit Application(Options options);
+    // A process that ends right after this object goes: its end gives the window and the GL
+    // context with every texture, buffer and compiled shader back to the system at once, where
+    // freeing them one by one (and then the libraries' own teardown) took about as long as
+    // drawing the first frame. Only what must end in order ends in order: the world's objects
+    // stop their threads and child processes, and every file is written whole before Run
+    // returns. A sanitizer build frees everything, so that its leak check sees it all.
+#if defined(__SANITIZE_ADDRESS__)
+    static constexpr bool kQuickExit = false;
+#elif defined(__has_feature)
+    static constexpr bool kQuickExit = !__has_feature(address_sanitizer);
+#else
+    static constexpr bool kQuickExit = true;
+#endif
+
+    // With `quickExit`, the window and the renderer are left to the process's end.
+    explicit Application(Options options, bool quickExit = false);
     ~Application();
 
     // The process exit code.
@@ -65,6 +80,7 @@ class Application {
     sk::World world_;
     std::unique_ptr<sk::Window> window_;
     std::unique_ptr<sk::Renderer> renderer_;
+    bool quickExit_ = false;
     int framesRun_ = 0;
     std::optional<sk::QualityProbe> qualityProbe_;
     bool keepMeasuredQuality_ = false;           // the probe's level may go to the preferences file

@@ -1,4 +1,5 @@
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -22,5 +23,15 @@ int main(int argc, char** argv) {
         std::fputs(app::Usage().c_str(), stdout);
         return app::kExitOk;
     }
-    return app::Application(parsed.options).Run();
+    int code = app::kExitFailure;
+    {
+        app::Application game(parsed.options, app::Application::kQuickExit);
+        code = game.Run();
+    }
+    if (app::Application::kQuickExit) {
+        // The C library's streams are flushed; nothing else is left to do (see kQuickExit).
+        std::fflush(nullptr);
+        std::_Exit(code);
+    }
+    return code;
 }

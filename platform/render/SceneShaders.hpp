@@ -37,6 +37,17 @@
     "    return pow(max(dot(n, halfway), 0.0), mix(8.0, 96.0, uSmoothness));\n"  \
     "}\n"
 
+// A skinned surface without shadow taps, texture or threads (a figure: one colour a part, and
+// no pixel of it wider than a few of its triangles) is lit wholly per vertex: its colour on
+// each side of the face, highlight and fog included, comes from its vertices. The picture is
+// the same, since each part's colour is one over its triangles; the software renderer sets up
+// and interpolates seven values per triangle instead of ten, and works out nothing per pixel.
+#define SK_GLSL_VERTEX_COLOR                                                                 \
+    "#if defined(SKINNED) && !defined(UNLIT) && !defined(SHADOWS) && !defined(TEXTURED) && " \
+    "!defined(THREADS)\n"                                                                    \
+    "#define VERTEX_COLOR\n"                                                                 \
+    "#endif\n"
+
 namespace sk::shaders {
 
 // Variants by defines: UNLIT (base colour and texture only), SHADOWS (samples
@@ -52,6 +63,7 @@ namespace sk::shaders {
 // cent over a stadium) and nearly linear in distance, it interpolates true across triangles of
 // a dozen metres or so, which is why big surfaces are built in pieces of that size.
 inline constexpr const char* kLitVertex = R"(#version 330 core
+)" SK_GLSL_VERTEX_COLOR R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
@@ -74,25 +86,52 @@ uniform float uSmoothness;
 #ifdef CARD_STACK
 uniform vec3 uCardStack;  // a card's height (m), texture v a metre up it, the sides' width (m)
 #endif
+#ifdef VERTEX_COLOR
+uniform vec4 uBaseColor;
+uniform vec3 uEmission;
+uniform vec3 uLightColor;
+uniform vec3 uAmbientSky;
+uniform vec3 uAmbientGround;
+uniform vec3 uFogColor;
+out vec4 vFront;  // the front face's colour and the alpha
+out vec3 vBack;   // the back face's colour
+#else
 out vec4 vColor;
 out vec2 vLight;  // n.l of the front and of the back face
 out float vUp;    // the front face's normal y, for the sky and ground ambient
+#endif
 #if defined(TEXTURED) || defined(THREADS)
 out vec2 vUv;
 #endif
 #ifdef SHADOWS
 out vec3 vShadow;
 #endif
-#ifdef FOG
+#if defined(FOG) && !defined(VERTEX_COLOR)
 out float vFog;
 #endif
-#if defined(SPECULAR) && defined(SKINNED)
+#if defined(SPECULAR) && defined(VERTEX_COLOR)
+#elif defined(SPECULAR) && defined(SKINNED)
 out vec2 vHighlight;  // the sun's highlight on the front and on the back face
 #elif defined(SPECULAR)
 out vec3 vWorld;
 out vec3 vNormal;
 #endif
 )" SK_GLSL_HIGHLIGHT R"(
+#ifdef VERTEX_COLOR
+// The colour of the face whose unit normal is `n` at `world`, lit by n.l `ndl`, as the
+// fragment stage works it out for the other variants.
+vec3 FaceColor(vec3 base, vec3 n, vec3 world, float ndl) {
+    vec3 ambient = mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5);
+    vec3 color = base * (ambient + uLightColor * ndl) + uEmission;
+#ifdef SPECULAR
+    color += uLightColor * (Highlight(n, world) * uSmoothness * ndl * 0.4);
+#endif
+#ifdef FOG
+    color = mix(color, uFogColor, 1.0 - exp(-uFogDensity * length(uCameraPos - world)));
+#endif
+    return color;
+}
+#endif
 void main() {
 #ifdef SKINNED
     mat4 model = uBones[aBone];
@@ -123,19 +162,26 @@ void main() {
     }
 #endif
     float ndl = dot(n, -uLightDir);
+#ifdef VERTEX_COLOR
+    vec4 base = uBaseColor * aColor;
+    vFront = vec4(FaceColor(base.rgb, n, world.xyz, max(ndl, 0.0)), base.a);
+    vBack = FaceColor(base.rgb, -n, world.xyz, max(-ndl, 0.0));
+#else
     vLight = vec2(max(ndl, 0.0), max(-ndl, 0.0));
     vUp = n.y;
     vColor = aColor;
+#endif
 #if defined(TEXTURED) || defined(THREADS)
     vUv = uv * uTexTransform.xy + uTexTransform.zw;
 #endif
 #ifdef SHADOWS
     vShadow = (uShadowMatrix * world).xyz;
 #endif
-#ifdef FOG
+#if defined(FOG) && !defined(VERTEX_COLOR)
     vFog = 1.0 - exp(-uFogDensity * length(uCameraPos - world.xyz));
 #endif
-#if defined(SPECULAR) && defined(SKINNED)
+#if defined(SPECULAR) && defined(VERTEX_COLOR)
+#elif defined(SPECULAR) && defined(SKINNED)
     vHighlight = vec2(Highlight(n, world.xyz), Highlight(-n, world.xyz));
 #elif defined(SPECULAR)
     vWorld = world.xyz;
@@ -146,19 +192,26 @@ void main() {
 )";
 
 inline constexpr const char* kLitFragment = R"(#version 330 core
+)" SK_GLSL_VERTEX_COLOR R"(
+#ifdef VERTEX_COLOR
+in vec4 vFront;
+in vec3 vBack;
+#else
 in vec4 vColor;
 in vec2 vLight;
 in float vUp;
+#endif
 #if defined(TEXTURED) || defined(THREADS)
 in vec2 vUv;
 #endif
 #ifdef SHADOWS
 in vec3 vShadow;
 #endif
-#ifdef FOG
+#if defined(FOG) && !defined(VERTEX_COLOR)
 in float vFog;
 #endif
-#if defined(SPECULAR) && defined(SKINNED)
+#if defined(SPECULAR) && defined(VERTEX_COLOR)
+#elif defined(SPECULAR) && defined(SKINNED)
 in vec2 vHighlight;
 #elif defined(SPECULAR)
 in vec3 vWorld;
@@ -183,6 +236,13 @@ uniform float uShadowTexel;
 uniform vec4 uShadowBounds;  // texture-space min xy, max xy of the points a caster may shade
 )" SK_GLSL_SHADOW_SUM SK_GLSL_HIGHLIGHT R"(
 void main() {
+#ifdef VERTEX_COLOR
+    vec4 lit = gl_FrontFacing ? vFront : vec4(vBack, vFront.a);
+#ifdef CUTOUT
+    if (lit.a < uAlphaCutoff) discard;
+#endif
+    fragColor = lit;
+#else
     vec4 base = uBaseColor * vColor;
 #ifdef TEXTURED
     base *= texture(uMainTex, vUv);
@@ -230,6 +290,7 @@ void main() {
     color = mix(color, uFogColor, vFog);
 #endif
     fragColor = vec4(color, base.a);
+#endif
 }
 )";
 

@@ -90,8 +90,8 @@ void SkinAndHair(FigureLook& look, std::string_view name) {
 // pixels however few it covers. The far level is the silhouette alone: limbs
 // as open tubes (their ends lie inside the next part), no trims, numbers,
 // eyes, ears or nose. A fifth level casts every figure's shadow: the far one
-// at the fewest sides, each limb's parts one tube, without the parts that lie
-// mostly inside others; a figure is a few texels wide in the sun's map. The
+// with as few sides as the sun's map needs, each limb's parts one tube, without
+// the hair; a figure is a few texels wide in that map. The
 // line-up's 22 figures are most of the scene's triangles, in the view and in
 // the shadow map alike, and the software renderer sets up and bins each on
 // the thread that draws. A Body builds one level: each level's mesh is made
@@ -115,12 +115,17 @@ class Body {
         b_.SetBone(static_cast<uint8_t>(j));
     }
     void Ellipsoid(const Vector3& centre, const Vector3& radii, const Color& c) {
-        Start(glm::scale(glm::translate(Matrix4(1.f), centre), radii), c);
         const float largest = std::max({radii.x, radii.y, radii.z});
-        if (outline() && largest < kTinyRadius) return;
         const int sides = Sides(largest, kFewestSphereSides, kMostSphereSides);
         // Rings from pole to pole: about five for every eight sides around.
-        b_.AddSphere(Vector3(0.f), 1.f, sides, std::max(3, (sides * 5 + 4) / 8));
+        const int rings = std::max(3, (sides * 5 + 4) / 8);
+        const Vector3 size = shadow()
+                                 ? radii * Vector3(ShadowWidening(sides), ShadowWidening(2 * rings),
+                                                   ShadowWidening(sides))
+                                 : radii;
+        Start(glm::scale(glm::translate(Matrix4(1.f), centre), size), c);
+        if (outline() && largest < kTinyRadius) return;
+        b_.AddSphere(Vector3(0.f), 1.f, sides, rings);
     }
     // A capsule along y from yTop down to yBottom (caps reach r beyond both).
     void Limb(float yTop, float yBottom, float r, const Color& c) {
@@ -165,8 +170,16 @@ class Body {
     // A limb's outline: an open cylinder from half its radius beyond yTop to as far beyond
     // yBottom; its ends lie inside the next parts (shoulder, hand, hips, boot).
     void Tube(float yTop, float yBottom, float r) {
-        b_.AddCylinder({0.f, 0.5f * (yTop + yBottom), 0.f}, r, (yTop - yBottom) + r,
-                       Sides(r, kFewestTubeSides, kMostLimbSides), false);
+        const int sides = Sides(r, kFewestTubeSides, kMostLimbSides);
+        b_.AddCylinder({0.f, 0.5f * (yTop + yBottom), 0.f},
+                       shadow() ? r * ShadowWidening(sides) : r, (yTop - yBottom) + r, sides,
+                       false);
+    }
+    // A polygon of n corners on a circle is narrower than the circle on average (a square by
+    // a tenth): what the shadow's few sides grow by so that it casts as wide as the part.
+    static float ShadowWidening(int n) {
+        const float step = glm::pi<float>() / static_cast<float>(n);
+        return step / std::sin(step);
     }
     // Adds the shadow's pending tube, if any.
     void EndTube() {
@@ -186,8 +199,8 @@ class Body {
     static constexpr int kFewestLimbSides = 6, kMostLimbSides = 14;
     // An open tube's outline at a few pixels wide (the far level's limbs are 3 to 6).
     static constexpr int kFewestTubeSides = 4;
-    // The sun's map in the match: 1024 texels over about 90 m.
-    static constexpr float kShadowTexelsPerMetre = 12.f;
+    // The sun's map: 1024 texels over about 90 m in the match, 40 m in training.
+    static constexpr float kShadowTexelsPerMetre = 25.f;
 
     // Pixels a metre spans `distance` m away (no nearer than kNearest), across a
     // 720-pixel picture through a 60-degree lens.
@@ -244,10 +257,8 @@ void Torso(Body& body, const FigureLook& look) {
 
     body.On(J::Chest);
     body.Ellipsoid({0.f, 0.09f, 0.f}, {0.2f, 0.18f, 0.12f}, look.shirt);
-    // The shoulders and the hair lie mostly inside the chest and the head.
-    if (!body.shadow())
-        for (float side : {-1.f, 1.f})
-            body.Ellipsoid({side * 0.165f, 0.17f, 0.f}, {0.068f, 0.062f, 0.068f}, look.shirt);
+    for (float side : {-1.f, 1.f})
+        body.Ellipsoid({side * 0.165f, 0.17f, 0.f}, {0.068f, 0.062f, 0.068f}, look.shirt);
     body.Band(0.235f, 0.058f, 0.03f, look.trim);
     if (look.number > 0) {
         const int n = look.number % 100;
@@ -265,6 +276,7 @@ void Torso(Body& body, const FigureLook& look) {
 
     body.On(J::Head);
     body.Ellipsoid({0.f, 0.1f, 0.01f}, {0.095f, 0.115f, 0.105f}, look.skin);
+    // The hair lies mostly inside the head.
     if (!body.shadow()) body.Ellipsoid({0.f, 0.135f, -0.012f}, {0.1f, 0.09f, 0.105f}, look.hair);
     for (float side : {-1.f, 1.f}) {
         body.Ellipsoid({side * 0.034f, 0.11f, 0.1f}, {0.013f, 0.013f, 0.01f}, kEyes);

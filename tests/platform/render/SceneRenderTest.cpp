@@ -568,6 +568,57 @@ TEST_F(SceneRenderTest, SkinnedPartsAndTheirShadowsFollowTheirBones) {
 
 namespace {
 
+// A skinned surface that takes no shadow taps is lit wholly per vertex: it must look as the
+// same surface drawn rigid, in its material's and its vertices' colours, with fog, on its
+// front and, on a double-sided material, on its back.
+TEST_F(SceneRenderTest, ASkinnedSurfaceIsLitAsTheSameSurfaceDrawnRigid) {
+    BuildScene();
+    for (sk::MeshRenderer* r : boxes) r->gameObject().SetActive(false);
+    auto& light = *world.Find("Sun")->GetComponent<sk::Light>();
+    light.fogDensity = 0.03f;
+    light.fogColor = {0.7f, 0.75f, 0.8f, 1.f};
+    const auto empty = Frame({});
+    struct Case {
+        const char* name;
+        bool sphere;  // else a quad, seen from its back
+        Color vertexColor;
+    };
+    for (const Case& c : {Case{"sphere", true, Color::White()},
+                          Case{"tinted sphere", true, {0.4f, 0.9f, 0.6f, 1.f}},
+                          Case{"back of a quad", false, {0.9f, 0.8f, 0.3f, 1.f}}}) {
+        auto material = std::make_shared<sk::Material>("part", Color{0.6f, 0.3f, 0.8f, 1.f});
+        material->doubleSided = !c.sphere;
+        std::array<std::unique_ptr<sk::Texture>, 2> frames;
+        for (const bool skinned : {false, true}) {
+            sk::MeshBuilder b;
+            b.SetColor(c.vertexColor);
+            if (skinned) b.SetBone(0);
+            if (c.sphere)
+                b.AddSphere(Vector3(0.f), 0.8f, 16, 10);
+            else  // facing +z, away from the camera
+                b.AddQuad({-1.f, -1.f, 0.f}, {1.f, -1.f, 0.f}, {1.f, 1.f, 0.f}, {-1.f, 1.f, 0.f});
+            auto& part = world.Create("Part");
+            part.transform().SetPosition({0.f, 1.f, 0.f});
+            part.transform().SetEulerAngles({0.f, c.sphere ? 0.f : 20.f, 0.f});
+            auto& r = part.AddComponent<sk::MeshRenderer>(b.Build(), material);
+            r.receiveShadows = false;
+            if (skinned) r.bones.emplace_back(&part);
+            frames[skinned] = Frame({});
+            part.SetActive(false);
+        }
+        for (const Vector3& at :
+             {Vector3(0.f, 1.f, -0.8f), Vector3(0.4f, 1.4f, -0.5f), Vector3(-0.5f, 0.6f, -0.4f)}) {
+            const Color rigid = PixelAt(*frames[0], at), skinned = PixelAt(*frames[1], at);
+            const Color behind = PixelAt(*empty, at);
+            EXPECT_GT(std::fabs(rigid.r - behind.r) + std::fabs(rigid.b - behind.b), 0.1f)
+                << c.name << ": the part is there";
+            EXPECT_NEAR(skinned.r, rigid.r, 0.02f) << c.name;
+            EXPECT_NEAR(skinned.g, rigid.g, 0.02f) << c.name;
+            EXPECT_NEAR(skinned.b, rigid.b, 0.02f) << c.name;
+        }
+    }
+}
+
 // The coarser copies of a mesh take over by distance as seen through the
 // lens (a narrower lens brings things nearer), scaled by the quality's
 // lodDistanceScale, but not nearer than a level's nearest whatever that scale;
