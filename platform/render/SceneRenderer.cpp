@@ -154,11 +154,14 @@ void SceneRenderer::EnsureResources() {
 }
 
 void SceneRenderer::EnsureShadowMap(int size) {
+    size = std::max(size, 0);
     if (size == shadowMapSize_) return;
     if (shadowFbo_) glDeleteFramebuffers(1, &shadowFbo_);
     if (shadowTexture_) glDeleteTextures(1, &shadowTexture_);
     if (shadowDepth_) glDeleteRenderbuffers(1, &shadowDepth_);
+    shadowFbo_ = shadowTexture_ = shadowDepth_ = 0;
     shadowMapSize_ = size;
+    if (size == 0) return;
     // The sun's depth goes into a float colour texture compared in the shader:
     // Mesa's software renderer samples a depth texture rendered in the same
     // frame several times slower than a colour one.
@@ -954,7 +957,11 @@ void SceneRenderer::Render(const RenderSystem& system, int width, int height, fl
     EnsureResources();
     const Matrix4 viewProj = camera->viewProjectionMatrix();
     SunParams sun = Sun(system.MainLight());
-    if (quality.shadowMapSize <= 0) sun.shadows = false;
+    if (quality.shadowMapSize <= 0) {
+        sun.shadows = false;
+        // A map made at a higher level goes: the high level's is 6 MB, held for nothing.
+        EnsureShadowMap(0);
+    }
     sun.shadowTaps = quality.shadowTaps <= 1 ? 1 : 4;
     Collect(system, *camera, viewProj, quality.lodDistanceScale, cover);
 
@@ -997,6 +1004,7 @@ void SceneRenderer::Render(const RenderSystem& system, int width, int height, fl
     open_ = cover ? &cover->Open() : nullptr;
     scissored_ =
         open_ && !(open_->size() == 1 && open_->front() == PanelCover::Area{0, 0, width, height});
+    stats_.shadowMapTexels = shadowMapSize_;
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, shadowTexture_);
 

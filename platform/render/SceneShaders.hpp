@@ -124,15 +124,12 @@ out vec3 vNormal;
 )" SK_GLSL_HIGHLIGHT R"(
 #ifdef VERTEX_COLOR
 // The colour of the face whose unit normal is `n` at `world`, lit by n.l `ndl`, as the
-// fragment stage works it out for the other variants.
+// fragment stage works it out for the other variants, before the fog.
 vec3 FaceColor(vec3 base, vec3 n, vec3 world, float ndl) {
     vec3 ambient = mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5);
     vec3 color = base * (ambient + uLightColor * ndl) + uEmission;
 #ifdef SPECULAR
     color += uLightColor * (Highlight(n, world) * uSmoothness * ndl * 0.4);
-#endif
-#ifdef FOG
-    color = mix(color, uFogColor, 1.0 - exp(-uFogDensity * length(uCameraPos - world)));
 #endif
     return color;
 }
@@ -193,8 +190,15 @@ void main() {
     float ndl = dot(n, -uLightDir);
 #ifdef VERTEX_COLOR
     vec4 base = uBaseColor * aColor;
-    vFront = vec4(FaceColor(base.rgb, n, world.xyz, max(ndl, 0.0)), base.a);
-    vBack = FaceColor(base.rgb, -n, world.xyz, max(-ndl, 0.0));
+    vec3 front = FaceColor(base.rgb, n, world.xyz, max(ndl, 0.0));
+    vec3 back = FaceColor(base.rgb, -n, world.xyz, max(-ndl, 0.0));
+#ifdef FOG
+    float fog = 1.0 - exp(-uFogDensity * length(uCameraPos - world.xyz));
+    front = mix(front, uFogColor, fog);
+    back = mix(back, uFogColor, fog);
+#endif
+    vFront = vec4(front, base.a);
+    vBack = back;
 #else
     vLight = vec2(max(ndl, 0.0), max(-ndl, 0.0));
     vUp = n.y;

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+
 #include "career/HubFixture.hpp"
 #include "career/RoundTable.hpp"
 #include "tournament/GroupsScriptable.hpp"
@@ -138,14 +141,21 @@ TEST_F(HubRoundsTest, OpeningOutsideAMatchReloadsTheSaveAndTheGroupScoresOnlyInR
     }
 }
 
+// The player's name stands on the first side and "COM" on the second, over the user's team
+// and its opponent, in whichever order the page passes the pair.
 TEST_F(HubRoundsTest, MatchDayLabelsTheSecondSideComWhicheverTeamsArePassed) {
     gm->selectedCountry = 9;
     gm->teamName = "Lions";
     BuildHub();
+    for (const auto& [first, second] : {std::pair{9, 20}, std::pair{20, 9}}) {
+        SCOPED_TRACE(std::to_string(first) + " " + std::to_string(second));
+        hub->MatchDay(first, second);
+        EXPECT_EQ(hub->mDT1PN->text, "Lions");
+        EXPECT_EQ(hub->mDT2PN->text, "COM");
+        EXPECT_EQ(hub->mDT1T->text, Team(9).flagName);
+        EXPECT_EQ(hub->mDT2T->text, Team(20).flagName);
+    }
     hub->MatchDay(20, 9);
-    EXPECT_EQ(hub->mDT1PN->text, "Lions");
-    EXPECT_EQ(hub->mDT2PN->text, "COM");
-    EXPECT_EQ(hub->mDT1T->text, Team(20).flagName);
     EXPECT_TRUE(hub->matchDay->activeSelf());
     // Play: the session gets the user's team first, saves and loads the match.
     User().tired = 61;

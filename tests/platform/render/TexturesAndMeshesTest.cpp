@@ -274,6 +274,22 @@ TEST(TextureTest, ATextureThatRepaintsPaintsAgainOnReadAndStopsOnceEdited) {
     EXPECT_EQ(paints, 2);
     EXPECT_TRUE(Near(later.GetPixel(1, 0), kBlue));
     EXPECT_EQ(paints, 3);
+
+    // Painted on use: nothing until read, then as a texture that repaints.
+    const auto onUse = sk::Texture::PaintedOnUse(3, 2, [&paints] {
+        ++paints;
+        return sk::Texture(3, 2, kBlue).pixels();
+    });
+    EXPECT_EQ(paints, 3);
+    EXPECT_EQ(onUse->width(), 3);
+    EXPECT_EQ(onUse->height(), 2);
+    EXPECT_TRUE(onUse->repaints());
+    EXPECT_TRUE(Near(onUse->GetPixel(2, 1), kBlue));
+    EXPECT_EQ(onUse->pixels().size(), 3u * 2u * 4u);
+    EXPECT_EQ(paints, 4);
+    onUse->ReleasePixels();
+    EXPECT_TRUE(Near(onUse->GetPixel(0, 0), kBlue));
+    EXPECT_EQ(paints, 5);
 }
 
 }  // namespace
