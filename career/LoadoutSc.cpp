@@ -245,10 +245,14 @@ void LoadoutSc::WhichTour(bool menu) {
 void LoadoutSc::MatchDay(int team1Num, int team2Num) {
     playingTeam1 = team1Num;
     playingTeam2 = team2Num;
-    SetFlag(mDT1I, Team(team1Num));
-    SetFlag(mDT2I, Team(team2Num));
-    SetText(mDT1T, Team(team1Num).flagName);
-    SetText(mDT2T, Team(team2Num).flagName);
+    // The player's name goes on the first side and "COM" on the second, so the user's team is
+    // shown first whichever way the pair came (the final passes it second half the time).
+    const int shown1 = team2Num == selFlag ? team2Num : team1Num;
+    const int shown2 = shown1 == team1Num ? team2Num : team1Num;
+    SetFlag(mDT1I, Team(shown1));
+    SetFlag(mDT2I, Team(shown2));
+    SetText(mDT1T, Team(shown1).flagName);
+    SetText(mDT2T, Team(shown2).flagName);
     SetText(mDT1PN, gameManager->teamName);
     SetText(mDT2PN, "COM");
     RoundName(mDRoundName);
@@ -291,6 +295,8 @@ void LoadoutSc::NonPlayoffTeams() {
             s.currentRound = rounds::kGroupRound1;
             RoundName(roundName);
             if (page) {
+                // The play-offs are over: the page stays open for viewing but offers no round.
+                page->IsItMenu(true);
                 page->InitFiTeams(gs->roundOneWinners);
                 page->InitWinners(gs->roundTwoWinners);
             }

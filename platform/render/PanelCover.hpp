@@ -2,6 +2,7 @@
 
 #include <epoxy/gl.h>
 
+#include <cstddef>
 #include <memory>
 #include <vector>
 
@@ -51,6 +52,10 @@ class PanelCover {
 
     // What the 3D pass skips this frame (scene pixels); empty when it draws everything.
     const std::vector<Area>& masked() const { return masked_; }
+    // The memory the kept pixels take; none while no area is hidden.
+    size_t keptBytes() const {
+        return 4 * static_cast<size_t>(textureWidth_) * static_cast<size_t>(textureHeight_);
+    }
     // Whether a sphere (world space) lies in front of the camera and wholly inside what the
     // pass skips this frame, so drawing it would change no pixel.
     bool Hides(const Matrix4& viewProj, const Vector3& center, float radius) const;

@@ -11,6 +11,7 @@
 #include "career/Upgrade.hpp"
 #include "match/AudioManager.hpp"
 #include "match/ClipWorks.hpp"
+#include "menu/LoadingBall.hpp"
 #include "platform/animation/AnimationClip.hpp"
 #include "platform/animation/Animator.hpp"
 #include "platform/animation/AnimatorController.hpp"
@@ -148,11 +149,14 @@ void WireMarket(sk::GameObject& root, Upgrade& up) {
     up.okBut = &ButtonAt(root, kBuy);
     up.exitBut = &ButtonAt(root, kClose);
     up.neg = &At(root, kRefused);
-    // A refusal notice goes when it is clicked.
-    OnClick(root, kRefused, [neg = sk::Ref<sk::GameObject>(&At(root, kRefused))] {
+    // A refusal notice goes when it is clicked, when another level is picked and when the
+    // market closes: it never stands beside an offer it does not speak of.
+    const auto hideRefusal = [neg = sk::Ref<sk::GameObject>(&At(root, kRefused))] {
         if (neg) neg->SetActive(false);
-    });
-    OnClick(root, kClose, [panel = sk::Ref<sk::GameObject>(&market)] {
+    };
+    OnClick(root, kRefused, hideRefusal);
+    OnClick(root, kClose, [panel = sk::Ref<sk::GameObject>(&market), hideRefusal] {
+        hideRefusal();
         if (panel) panel->SetActive(false);
     });
     struct Path {
@@ -184,8 +188,10 @@ void WireMarket(sk::GameObject& root, Upgrade& up) {
         up.*p.mark2 = Get<sk::Image>(row, kRowMark2);
         up.*p.mark3 = Get<sk::Image>(row, kRowMark3);
         up.*p.value = LabelAt(row, kRowValue);
-        for (int level = 0; level < 3; ++level)
+        for (int level = 0; level < 3; ++level) {
             At(row, kRowLevels[level]).AddComponent<MarketButtons>().upButNum = k * 3 + level + 1;
+            OnClick(row, kRowLevels[level], hideRefusal);
+        }
     }
 }
 
@@ -285,6 +291,7 @@ void WireHub(sk::GameObject& root, LoadoutSc& hub) {
         hub.champion = &At(root, kChampion);
         hub.saving = &At(root, kSaving);
         hub.waitP = &At(root, kWait);
+        At(root, kWait).AddComponent<LoadingBall>().ball = Get<sk::Image>(root, kWaitBall);
         OnClick(root, kDialogueOk, [d = hub.dialogue] {
             if (d) d->SetActive(false);
         });

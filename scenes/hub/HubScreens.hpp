@@ -105,6 +105,7 @@ inline const std::string kChampion = screen.Declare("Champion");
 inline const std::string kChampionMenu = screen.Declare("Champion/Card/MenuButton");
 inline const std::string kSaving = screen.Declare("Saving");
 inline const std::string kWait = screen.Declare("Wait");
+inline const std::string kWaitBall = screen.Declare("Wait/Ball");
 }  // namespace hub_panels_screen
 
 namespace market_screen {

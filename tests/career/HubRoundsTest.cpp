@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <utility>
+
 #include "career/HubFixture.hpp"
 #include "career/RoundTable.hpp"
 #include "tournament/GroupsScriptable.hpp"
@@ -138,14 +142,21 @@ TEST_F(HubRoundsTest, OpeningOutsideAMatchReloadsTheSaveAndTheGroupScoresOnlyInR
     }
 }
 
+// The player's name stands on the first side and "COM" on the second, over the user's team
+// and its opponent, in whichever order the page passes the pair.
 TEST_F(HubRoundsTest, MatchDayLabelsTheSecondSideComWhicheverTeamsArePassed) {
     gm->selectedCountry = 9;
     gm->teamName = "Lions";
     BuildHub();
+    for (const auto& [first, second] : {std::pair{9, 20}, std::pair{20, 9}}) {
+        SCOPED_TRACE(std::to_string(first) + " " + std::to_string(second));
+        hub->MatchDay(first, second);
+        EXPECT_EQ(hub->mDT1PN->text, "Lions");
+        EXPECT_EQ(hub->mDT2PN->text, "COM");
+        EXPECT_EQ(hub->mDT1T->text, Team(9).flagName);
+        EXPECT_EQ(hub->mDT2T->text, Team(20).flagName);
+    }
     hub->MatchDay(20, 9);
-    EXPECT_EQ(hub->mDT1PN->text, "Lions");
-    EXPECT_EQ(hub->mDT2PN->text, "COM");
-    EXPECT_EQ(hub->mDT1T->text, Team(20).flagName);
     EXPECT_TRUE(hub->matchDay->activeSelf());
     // Play: the session gets the user's team first, saves and loads the match.
     User().tired = 61;
@@ -160,9 +171,11 @@ TEST_F(HubRoundsTest, NonPlayoffTeamsByRound) {
         int round;
         int roundAfter;
         bool eliminated;
+        bool playoffsViewOnly;  // the play-off page no longer offers a round to play
     };
-    const Case cases[] = {{0, 1, false}, {1, 2, false}, {2, 2, false}, {4, 4, false},
-                          {5, 5, true},  {6, 6, false}, {9, 9, false}};
+    const Case cases[] = {{0, 1, false, false}, {1, 2, false, true}, {2, 2, false, false},
+                          {4, 4, false, false}, {5, 5, true, false}, {6, 6, false, false},
+                          {9, 9, false, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.round);
         Reset();
@@ -172,6 +185,7 @@ TEST_F(HubRoundsTest, NonPlayoffTeamsByRound) {
         BuildHub();
         const int cash = gm->cash, exp = gm->exp;
         const bool hak1 = gm->hak1;
+        playoffsPage->calls.clear();
         hub->NonPlayoffTeams();
         EXPECT_EQ(gm->currentRound, c.roundAfter);
         EXPECT_EQ(hub->eliminated->activeSelf(), c.eliminated);
@@ -179,6 +193,9 @@ TEST_F(HubRoundsTest, NonPlayoffTeamsByRound) {
         EXPECT_EQ(gm->cash, cash);
         EXPECT_EQ(gm->exp, exp);
         EXPECT_EQ(gm->hak1, hak1);
+        const auto& calls = playoffsPage->calls;
+        EXPECT_EQ(std::find(calls.begin(), calls.end(), "IsItMenu(true)") != calls.end(),
+                  c.playoffsViewOnly);
         if (c.round == 1) {
             EXPECT_EQ(groups.groupTeamsSort[0], groups.grp[0][0]);
             EXPECT_EQ(playoffsPage->calls.back(), "InitWinners");

@@ -198,6 +198,37 @@ TEST_F(HubSceneTest, TheBallAdvertisementIsOfferedOnlyWhileABallRecharges) {
     }
 }
 
+// A refused purchase's notice covers no level button, and goes as soon as the player picks
+// another level or closes the market.
+TEST_F(HubSceneTest, TheMarketsRefusalCoversNoLevelAndGoesWithTheNextPick) {
+    using namespace market_screen;
+    gm->gem = 0;
+    const std::string refused = "Hub/" + kRefused;
+    const auto refuse = [&] {
+        Click(kRows[3] + "/Level1");  // massage strength, not bought yet
+        Click(kBuy);
+        ASSERT_TRUE(driver->IsVisible(refused));
+        Frame("market_refused");
+        EXPECT_FALSE(driver->IsVisible("Hub/" + kBuy)) << "the refusal clears the offer";
+    };
+    Click(hub_screen::kMarket);
+    // The last upgrade's levels, nearest the notice, are reached with it up, and picking one
+    // takes it away.
+    for (const std::string& level : {kRowLevels[1], kRowLevels[0]}) {
+        refuse();
+        ASSERT_TRUE(driver->Click("Hub/" + kRows[5] + "/" + level)) << level;
+        Frames(2);
+        EXPECT_FALSE(driver->IsVisible(refused)) << level;
+    }
+    EXPECT_TRUE(driver->IsVisible("Hub/" + kBuy)) << "level 1 is the next one: it is offered";
+
+    refuse();
+    Click(kClose);
+    Click(hub_screen::kMarket);
+    EXPECT_FALSE(driver->IsVisible(refused)) << "a market opened again starts without it";
+    EXPECT_EQ(gm->gem, 0);
+}
+
 // A match abandoned earlier in the run: the next round's page opens, then the elimination panel.
 TEST_F(HubSceneTest, AfterAnAbandonedMatchTheNextRoundEndsTheTournament) {
     gm->eliminated = true;
