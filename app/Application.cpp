@@ -36,6 +36,7 @@
 #include "scenes/match/MatchBot.hpp"
 #include "scenes/match/SquadPrefabs.hpp"
 #include "scenes/menu/MenuGlyphs.hpp"
+#include "scenes/menu/MenuScene.hpp"
 #include "scenes/training/TrainingBot.hpp"
 #include "state/GameManager.hpp"
 #include "state/SaveKeeper.hpp"
@@ -63,9 +64,11 @@ Application::Application(Options options, bool quickExit)
 
 Application::~Application() {
     if (quickExit_) {
-        // Left for the process's end to free at once; the world still goes below.
+        // Left for the process's end to free at once; the world still goes below. The content
+        // goes too: its screens may still be being read, and waiting for them is no use.
         (void)renderer_.release();
         (void)window_.release();
+        (void)content_.release();
         return;
     }
     // Objects go before the GL context their meshes were uploaded to.
@@ -86,8 +89,12 @@ int Application::Run() {
         std::async(std::launch::async, [this, &error] {
             const bool windowed = !options_.headless;
             if (windowed) sk::UiRenderer::ReadFaces();
-            auto content = scenes::GameContent::Load(sk::AssetDirectory::Assets(), error);
-            if (content && windowed && options_.scene == SceneIndex(Scene::MainMenu))
+            // A windowed launch to the menu reads the other screens after its first frame.
+            const bool menu = options_.scene == SceneIndex(Scene::MainMenu);
+            auto content = scenes::GameContent::Load(
+                sk::AssetDirectory::Assets(), error,
+                windowed && menu ? scenes::MenuSceneScreenFiles() : std::vector<std::string>{});
+            if (content && windowed && menu)
                 scenes::BakeMenuGlyphs(content->screens, options_.windowWidth,
                                        options_.windowHeight);
             return content;
@@ -276,6 +283,12 @@ int Application::RunWindowed() {
         if (times && framesRun_ > 0) times->Add(real * 1000.);
         world_.Step(capture ? kFixedFrame : real);
         ++framesRun_;
+        // A refused screen file among those read after the first frame stops the game as it
+        // would have at launch.
+        if (std::string refused; !content_->screens.TakeRest(refused)) {
+            std::fprintf(stderr, "spotkick: %s\n", refused.c_str());
+            return kExitFailure;
+        }
 
         if (input.GetKeyDown(sk::KeyCode::F11)) window_->ToggleFullscreen();
         // A frame that loaded a scene leaves the last picture up one frame longer; a
@@ -298,6 +311,8 @@ int Application::RunWindowed() {
             SaveScreenshot(sk::Storage::PathFor(name).string());
         }
         window_->Swap();
+        // The screens the first one does not show are read beside the frames that follow.
+        content_->screens.StartReadingRest();
     }
     if (times) {
         std::fprintf(stdout, "spotkick: %s\n", times->Summary().c_str());

@@ -37,8 +37,25 @@ inline double ProcessCpuMs() {
     return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) * 1e-6;
 }
 
+// Fragment shader runs of one more frame of `world`, as the driver counts them (0 where it
+// counts none). On the software renderer nearly every pixel rasterised runs it, those its depth
+// test then rejects included: a measure of the frame's pixel work that, unlike its time, is
+// the same on every run and on a busy machine.
+inline double FragmentsOfOneFrame(sk::World& world, sk::Renderer& renderer) {
+    if (!epoxy_has_gl_extension("GL_ARB_pipeline_statistics_query")) return 0.;
+    GLuint query = 0;
+    glGenQueries(1, &query);
+    glBeginQuery(GL_FRAGMENT_SHADER_INVOCATIONS_ARB, query);
+    renderer.Render(world, sk::Screen::width, sk::Screen::height);
+    glEndQuery(GL_FRAGMENT_SHADER_INVOCATIONS_ARB);
+    GLuint64 count = 0;
+    glGetQueryObjectui64v(query, GL_QUERY_RESULT, &count);
+    glDeleteQueries(1, &query);
+    return static_cast<double>(count);
+}
+
 // Times one frame of `world` per iteration after a few warm-up frames, and
-// reports frames per second, triangles, draw calls, billboards and the CPU time of all
+// reports frames per second, triangles, draw calls, billboards, fragments and the CPU time of all
 // threads per frame (`all_threads_ms`: on the software renderer the work itself, which
 // other loads on the machine stretch less than the frame time). Each frame steps the
 // world by `step` seconds first; 0 draws the same moment again and again. On a busy machine
@@ -75,6 +92,8 @@ inline void TimeFrames(benchmark::State& state, sk::World& world, sk::Window& wi
     }
     state.counters["all_threads_ms"] =
         (ProcessCpuMs() - cpuStart) / static_cast<double>(std::max<int64_t>(state.iterations(), 1));
+    // After the timed frames and their CPU time.
+    state.counters["fragments_k"] = FragmentsOfOneFrame(world, renderer) / 1000.;
     state.counters["fps"] =
         benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
     state.counters["drawn_triangles"] = static_cast<double>(renderer.sceneStats().triangles);

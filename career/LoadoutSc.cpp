@@ -295,6 +295,8 @@ void LoadoutSc::NonPlayoffTeams() {
             s.currentRound = rounds::kGroupRound1;
             RoundName(roundName);
             if (page) {
+                // The play-offs are over: the page stays open for viewing but offers no round.
+                page->IsItMenu(true);
                 page->InitFiTeams(gs->roundOneWinners);
                 page->InitWinners(gs->roundTwoWinners);
             }

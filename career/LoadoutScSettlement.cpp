@@ -34,8 +34,12 @@ void LoadoutSc::AfterMatchValues() {
     HakSave();
     CalculateLevel();
     if (upgrade) {
-        SetText(afterMotDownT, "Motivation: -" + std::to_string(upgrade->motDown));
-        SetText(afterTirDownT, "Tiredness: +" + std::to_string(upgrade->tirDown));
+        // The panel announces the change that continuing will apply, so none after a knock-out
+        // loss or the final.
+        const bool applies =
+            rounds::ConditionChangeApplies(s.currentRound, s.matchResult == MatchResult::kLost);
+        SetText(afterMotDownT, "Motivation: -" + std::to_string(applies ? upgrade->motDown : 0));
+        SetText(afterTirDownT, "Tiredness: +" + std::to_string(applies ? upgrade->tirDown : 0));
     }
     const MatchReward reward = RewardFor(s.matchResult, s.currentRound);
     addCash = reward.cash;

@@ -18,6 +18,13 @@ inline constexpr int kAfterFinal = 9;
 constexpr bool IsGroupRound(int round) {
     return round >= kGroupRound1 && round <= kGroupRound3;
 }
+
+// Whether continuing after a match wears the team down: after every group match, after a
+// knock-out match only when the team goes on, never after the final (nothing follows it).
+constexpr bool ConditionChangeApplies(int round, bool lost) {
+    if (IsGroupRound(round)) return true;
+    return round >= kPlayoffsRound1 && round < kFinal && !lost;
+}
 }  // namespace rounds
 
 // The tournament page the hub shows for a round.

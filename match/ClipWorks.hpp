@@ -17,7 +17,7 @@
 // machine). Half the processors at most (and no more than `maxThreads`), at a
 // low priority: the game thread and the software renderer's threads come
 // first, and a clip is wanted seconds after its scene starts, not at once.
-// Each clip in the making holds up to 15 MB of float buffers (a long crowd
+// Each clip in the making holds up to 7 MB of float buffers (a long crowd
 // take), so one at a time by default: two long takes in the making together
 // were the largest part of a match's peak memory. Once all are made, the freed
 // buffers' pages go back to the system.

@@ -10,10 +10,9 @@ void MatchMaterials::Start() {
         selectBall = sk::Random::Int(0, kBallDesigns - 1);
     }
     if (ballMat && ballTexture) ballMat->mainTexture = ballTexture(selectBall);
-    if (pitchTexture && grassMats[selectedMat])
-        grassMats[selectedMat]->mainTexture = pitchTexture(selectedMat);
     for (const auto& r : grassGroup1)
         if (r) r->SetSharedMaterial(grassMats[selectedMat]);
     for (const auto& r : grassGroup2)
         if (r) r->SetSharedMaterial(grassMats[selectedMat + kPitchLooks]);
+    if (paintGrass) paintGrass(selectedMat);
 }

@@ -27,9 +27,9 @@ class MatchMaterials : public sk::Behaviour {
     bool pickAtRandom = true;
     // Look k gives grassGroup1 element k and grassGroup2 element k + kPitchLooks.
     std::array<std::shared_ptr<sk::Material>, 2 * kPitchLooks> grassMats;
-    // The texture of pitch look k for grassMats[k], made when first asked
-    // for; null leaves the materials as they are.
-    std::function<std::shared_ptr<sk::Texture>(int)> pitchTexture;
+    // Lays look k's mown grass on the pitch pieces (their vertex colours) once it is
+    // picked; null leaves them as they are.
+    std::function<void(int)> paintGrass;
     std::vector<sk::Ref<sk::MeshRenderer>> grassGroup1;
     std::vector<sk::Ref<sk::MeshRenderer>> grassGroup2;
     static constexpr int kBallDesigns = 4;

@@ -10,7 +10,8 @@
 namespace scenes {
 
 std::unique_ptr<GameContent> GameContent::Load(const std::filesystem::path& assetDir,
-                                               std::string& error) {
+                                               std::string& error,
+                                               const std::vector<std::string>& firstScreens) {
     TeamAssetsResult loaded = LoadTeamAssets(assetDir / "teams.json");
     if (!loaded.assets) {
         error = loaded.error;
@@ -19,7 +20,7 @@ std::unique_ptr<GameContent> GameContent::Load(const std::filesystem::path& asse
     std::unique_ptr<GameContent> content(new GameContent());
     content->teams = std::move(*loaded.assets);
     content->teamsList = TeamsList(content->teams.records);
-    if (!LoadGameScreens(assetDir, content->screens, error)) return nullptr;
+    if (!LoadGameScreens(assetDir, content->screens, error, firstScreens)) return nullptr;
     content->loadingOverlay = LoadingOverlayPrefab(content->screens);
     content->rateUs = RateUsPrefab(content->screens);
     content->adMob =

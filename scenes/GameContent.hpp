@@ -24,9 +24,11 @@ struct StadiumAssetsInMaking;
 class GameContent {
   public:
     // Reads assets/teams.json and the screens of assets/ui; null with `error`
-    // naming the bad record, or the file and element of a bad screen.
+    // naming the bad record, or the file and element of a bad screen. With
+    // `firstScreens`, the other screens are left for later (ScreenLibrary::Load).
     static std::unique_ptr<GameContent> Load(const std::filesystem::path& assetDir,
-                                             std::string& error);
+                                             std::string& error,
+                                             const std::vector<std::string>& firstScreens = {});
 
     TeamAssets teams;
     // Every screen file, read and checked; scene builders build from it.

@@ -18,8 +18,8 @@ sk::SpriteTable GameSprites() {
 }
 
 bool LoadGameScreens(const std::filesystem::path& assetDir, sk::ScreenLibrary& screens,
-                     std::string& error) {
-    if (!screens.Load(assetDir / "ui", GameSprites(), error)) return false;
+                     std::string& error, const std::vector<std::string>& first) {
+    if (!screens.Load(assetDir / "ui", GameSprites(), error, first)) return false;
     error = screens.CheckAll();
     return error.empty();
 }

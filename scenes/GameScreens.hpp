@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "platform/ui/ScreenLibrary.hpp"
 #include "platform/ui/UiTheme.hpp"
@@ -13,8 +14,9 @@ namespace scenes {
 sk::SpriteTable GameSprites();
 
 // Reads the screens of <assetDir>/ui with the game's sprites and checks every
-// declared screen name. False with `error` naming the file and element.
+// declared screen name. False with `error` naming the file and element. With
+// `first`, only those files are read now (see ScreenLibrary::Load).
 bool LoadGameScreens(const std::filesystem::path& assetDir, sk::ScreenLibrary& screens,
-                     std::string& error);
+                     std::string& error, const std::vector<std::string>& first = {});
 
 }  // namespace scenes

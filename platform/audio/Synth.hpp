@@ -59,6 +59,16 @@ class Synth {
     class Walk {
       public:
         Walk(Synth& random, float rateHz, float lo, float hi, float stepsPerSecond = kRate);
+        // The random numbers the next `steps` calls of Next will draw.
+        size_t DrawsIn(size_t steps) const {
+            size_t draws = 0;
+            for (float u = u_; steps > 0; --steps)
+                if ((u += du_) >= 1.f) {
+                    u -= 1.f;
+                    ++draws;
+                }
+            return draws;
+        }
         float Next() {
             const float w = u_ * u_ * (3.f - 2.f * u_);  // smoothstep: no corners at the knots
             const float value = from_ + (to_ - from_) * w;
@@ -100,11 +110,14 @@ class Synth {
     // ---- seeded random
     // SplitMix64: tiny, fast and the same on every platform.
     uint64_t NextBits() {
-        uint64_t z = (state_ += 0x9E3779B97F4A7C15ull);
+        uint64_t z = (state_ += kStep);
         z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
         z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
         return z ^ (z >> 31);
     }
+    // Moves on as if `draws` numbers had been drawn: a copy of the generator made before can
+    // then draw those numbers alongside this one, in step.
+    void Skip(uint64_t draws) { state_ += draws * kStep; }
     float Uniform(float lo, float hi) {
         return lo + (hi - lo) * static_cast<float>(NextBits() >> 40) * (1.f / 16777216.f);
     }
@@ -174,6 +187,7 @@ class Synth {
     static AudioClipPtr ToCompactClip(std::string name, const Stereo& stereo);
 
   private:
+    static constexpr uint64_t kStep = 0x9E3779B97F4A7C15ull;
     uint64_t state_;
 };
 

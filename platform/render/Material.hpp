@@ -42,6 +42,12 @@ class Material {
     // them alpha is 0 (with alphaCutoff, holes). A net drawn so stays sharp at every distance
     // and reads no texture: the software renderer's texture reads are most of a cut-out's cost.
     float threadWidth = 0.f;
+    // Painted lines on the ground beneath (pitch markings, see MakePitchLines): each vertex
+    // lies on the middle of its line, its normal the offset to the line's edge and its uv.x
+    // the side. Drawn blended over the opaque ground and under its shadows, each line made a
+    // pixel wider to fade its edges over, and never thinner than a pixel but as much fainter:
+    // far lines stay unbroken and steady instead of shimmering, and cost only their pixels.
+    bool paintedLines = false;
     // 0 matte (no highlight, the cheapest) .. 1 glossy highlight from the sun.
     float smoothness = 0.f;
     // A stack of upright cards one behind another up a slope (a crowd's rows painted on

@@ -166,7 +166,13 @@ void PanelCover::Begin(std::vector<Area> areas, int width, int height) {
     open_ = {{0, 0, width_, height_}};
     copy_ = {};
     drawn_ = false;
-    if (areas_.empty()) return;
+    if (areas_.empty()) {
+        // No panel up: the kept pixels go (a panel's box of the view is megabytes).
+        if (texture_) glDeleteTextures(1, &texture_);
+        texture_ = 0;
+        textureWidth_ = textureHeight_ = 0;
+        return;
+    }
     bounds_ = areas_.front();
     for (const Area& a : areas_)
         bounds_ = {std::min(bounds_.x0, a.x0), std::min(bounds_.y0, a.y0),

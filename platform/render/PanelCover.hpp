@@ -2,6 +2,7 @@
 
 #include <epoxy/gl.h>
 
+#include <cstddef>
 #include <memory>
 #include <vector>
 
@@ -52,6 +53,10 @@ class PanelCover {
 
     // What the 3D pass skips this frame (scene pixels); empty when it draws everything.
     const std::vector<Area>& masked() const { return masked_; }
+    // The memory the kept pixels take; none while no area is hidden.
+    size_t keptBytes() const {
+        return 4 * static_cast<size_t>(textureWidth_) * static_cast<size_t>(textureHeight_);
+    }
     // Whether `box` (pixels, as ScreenBox gives) meets none of the rectangles the pass keeps
     // to this frame, so drawing what lies in it would change no pixel. False when nothing is
     // masked.

@@ -38,11 +38,12 @@ enum Feature : int {
     kCutout = 16,
     kSpecular = 32,
     kSkinned = 64,
-    kOneShadowTap = 128,  // with kShadows: one tap of the map instead of four
-    kThreads = 256,       // alpha from a grid of threads (Material::threadWidth)
-    kCardStack = 512,     // corners slide up behind the card in front (Material::cardStack)
+    kOneShadowTap = 128,   // with kShadows: one tap of the map instead of four
+    kThreads = 256,        // alpha from a grid of threads (Material::threadWidth)
+    kCardStack = 512,      // corners slide up behind the card in front (Material::cardStack)
+    kPaintedLines = 1024,  // lines on the ground widened to a pixel (Material::paintedLines)
 };
-constexpr int kFeatureCombinations = 1024;
+constexpr int kFeatureCombinations = 2048;
 // Keys of the other programs in the renderer's ProgramSet, after the surfaces' feature bits.
 enum ProgramKey : int {
     kDepthProgram = kFeatureCombinations,
@@ -153,11 +154,14 @@ void SceneRenderer::EnsureResources() {
 }
 
 void SceneRenderer::EnsureShadowMap(int size) {
+    size = std::max(size, 0);
     if (size == shadowMapSize_) return;
     if (shadowFbo_) glDeleteFramebuffers(1, &shadowFbo_);
     if (shadowTexture_) glDeleteTextures(1, &shadowTexture_);
     if (shadowDepth_) glDeleteRenderbuffers(1, &shadowDepth_);
+    shadowFbo_ = shadowTexture_ = shadowDepth_ = 0;
     shadowMapSize_ = size;
+    if (size == 0) return;
     // The sun's depth goes into a float colour texture compared in the shader:
     // Mesa's software renderer samples a depth texture rendered in the same
     // frame several times slower than a colour one.
@@ -193,6 +197,7 @@ ShaderProgram& SceneRenderer::Program(int features) {
         if (features & kOneShadowTap) defines += "#define SHADOW_ONE_TAP\n";
         if (features & kThreads) defines += "#define THREADS\n";
         if (features & kCardStack) defines += "#define CARD_STACK\n";
+        if (features & kPaintedLines) defines += "#define PAINTED_LINES\n";
         return std::make_unique<ShaderProgram>("surface", shaders::kLitVertex,
                                                shaders::kLitFragment, defines);
     });
@@ -252,6 +257,7 @@ void SceneRenderer::Collect(const RenderSystem& system, const Camera& camera,
                             const PanelCover* cover) {
     opaque_.clear();
     transparent_.clear();
+    lines_.clear();
     casters_.clear();
     bones_.clear();
     groundInView_ = false;
@@ -337,7 +343,9 @@ void SceneRenderer::Collect(const RenderSystem& system, const Camera& camera,
             const Material* m = r->MaterialFor(i);
             if (!m) m = fallback_.get();
             const bool receives = !m->unlit && r->receiveShadows && !r->flatGround;
-            const bool folded = r->flatGround && !m->unlit && m->smoothness <= 0.f;
+            // Painted lines' normals are their widths, not a facing: lit as the ground is.
+            const bool folded =
+                (r->flatGround || m->paintedLines) && !m->unlit && m->smoothness <= 0.f;
             DrawItem item{shown,
                           shown->subMeshes()[i],
                           m,
@@ -353,6 +361,7 @@ void SceneRenderer::Collect(const RenderSystem& system, const Camera& camera,
                               (m->alphaCutoff > 0.f ? kCutout : 0) |
                               (m->threadWidth > 0.f ? kThreads : 0) |
                               (m->unlit && m->cardStack.height > 0.f ? kCardStack : 0) |
+                              (m->paintedLines ? kPaintedLines : 0) |
                               (!m->unlit && m->smoothness > 0.f ? kSpecular : 0) |
                               (receives ? kShadows : 0) | (skinned ? kSkinned : 0),
                           r->castShadows && !m->transparent && m->alphaCutoff <= 0.f,
@@ -375,7 +384,7 @@ void SceneRenderer::Collect(const RenderSystem& system, const Camera& camera,
                 groundInView_ = true;
                 groundHeight_ = std::max(groundHeight_, center.y);  // flat: its centre's height
             }
-            (m->transparent ? transparent_ : opaque_).push_back(item);
+            (m->paintedLines ? lines_ : m->transparent ? transparent_ : opaque_).push_back(item);
         }
     }
     // Opaque: nearest first, so hidden pixels fail the depth test before they
@@ -699,6 +708,7 @@ void SceneRenderer::DrawMeshes(const std::vector<DrawItem>& items, const Matrix4
             p->Set("uShadowStrength", sun.shadowStrength);
             p->Set("uShadowTexel", 1.f / static_cast<float>(std::max(shadowMapSize_, 1)));
             p->Set("uShadowBounds", shadowBounds);
+            if (program & kPaintedLines) p->Set("uViewport", viewport_);
         }
         const Material* m = item.material;
         if (m != bound) {
@@ -953,7 +963,11 @@ void SceneRenderer::Render(const RenderSystem& system, int width, int height, fl
     EnsureResources();
     const Matrix4 viewProj = camera->viewProjectionMatrix();
     SunParams sun = Sun(system.MainLight());
-    if (quality.shadowMapSize <= 0) sun.shadows = false;
+    if (quality.shadowMapSize <= 0) {
+        sun.shadows = false;
+        // A map made at a higher level goes: the high level's is 6 MB, held for nothing.
+        EnsureShadowMap(0);
+    }
     sun.shadowTaps = quality.shadowTaps <= 1 ? 1 : 4;
     Collect(system, *camera, viewProj, quality.lodDistanceScale, cover);
 
@@ -987,6 +1001,7 @@ void SceneRenderer::Render(const RenderSystem& system, int width, int height, fl
         }
     }
     glViewport(0, 0, width, height);
+    viewport_ = Vector2(static_cast<float>(width), static_cast<float>(height));
     const Color& bg = camera->backgroundColor;
     glClearColor(bg.r, bg.g, bg.b, 1.f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
@@ -995,6 +1010,7 @@ void SceneRenderer::Render(const RenderSystem& system, int width, int height, fl
     open_ = cover ? &cover->Open() : nullptr;
     scissored_ =
         open_ && !(open_->size() == 1 && open_->front() == PanelCover::Area{0, 0, width, height});
+    stats_.shadowMapTexels = shadowMapSize_;
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, shadowTexture_);
 
@@ -1011,6 +1027,19 @@ void SceneRenderer::Render(const RenderSystem& system, int width, int height, fl
     DrawMeshes(nearOpaque_, viewProj, eye, sun, shadowMatrix, shadowBounds);
     DrawBillboards(system, *camera, viewProj, sun, time, cover);
     DrawMeshes(farOpaque_, viewProj, eye, sun, shadowMatrix, shadowBounds);
+    if (!lines_.empty()) {
+        // On the ground already drawn, pulled toward the camera so its depth passes; the
+        // ground's shadows are laid over them next.
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+        glDepthMask(GL_FALSE);
+        glEnable(GL_POLYGON_OFFSET_FILL);
+        glPolygonOffset(-1.f, -2.f);
+        DrawMeshes(lines_, viewProj, eye, sun, shadowMatrix, shadowBounds);
+        glDisable(GL_POLYGON_OFFSET_FILL);
+        glDepthMask(GL_TRUE);
+        glDisable(GL_BLEND);
+    }
     glDisable(GL_SCISSOR_TEST);
     scissored_ = false;
     open_ = nullptr;

@@ -41,7 +41,8 @@ class SceneRenderer {
         size_t triangles = 0;  // camera pass only
         size_t billboards = 0;
         size_t particles = 0;
-        size_t programs = 0;  // held once the frame is drawn
+        int shadowMapTexels = 0;  // a side of the sun's shadow map held; 0 for none
+        size_t programs = 0;      // held once the frame is drawn
     };
 
     explicit SceneRenderer(GpuCache& cache);
@@ -184,7 +185,7 @@ class SceneRenderer {
     bool groundInView_ = false;
     ProgramSet programs_;
     GLuint shadowFbo_ = 0, shadowTexture_ = 0, shadowDepth_ = 0;
-    int shadowMapSize_ = 0;  // texels a side of the map made; 0 before the first
+    int shadowMapSize_ = 0;  // texels a side of the map held; 0 for none
     GLuint quadVao_ = 0, quadVbo_ = 0, streamVbo_ = 0;
     GLuint groundVao_ = 0, groundVbo_ = 0;  // the ground shadows' quads, world positions
     ShadowFootprints groundFootprints_;
@@ -196,6 +197,8 @@ class SceneRenderer {
     uint64_t frame_ = 0;
     // Kept between frames so drawing allocates nothing once warmed up.
     std::vector<DrawItem> opaque_, transparent_, casters_;
+    std::vector<DrawItem> lines_;  // painted on the ground: after it, under its shadows
+    Vector2 viewport_{1.f};        // pixels of the view being drawn
     std::vector<DrawItem> nearOpaque_, farOpaque_;  // opaque_ split by the crowd's distance
     std::vector<Matrix4> bones_;  // this frame's skinned renderers' bone matrices, world space
     std::vector<GpuBillboard> instanceData_;

@@ -57,7 +57,8 @@ namespace sk::shaders {
 // pixels apart), SKINNED (each vertex placed by its bone's matrix instead of the model's: a
 // figure's rigid parts in one draw), THREADS (alpha from a grid of threads over the uv, no
 // texture read: nets), CARD_STACK (corners slide up behind the card in front, see
-// Material::cardStack). Diffuse and ambient light are worked out per vertex, for
+// Material::cardStack), PAINTED_LINES (lines on the ground widened to a pixel at least, see
+// Material::paintedLines). Diffuse and ambient light are worked out per vertex, for
 // both sides of the face: the software renderer's cost is mostly per pixel, and large flat
 // surfaces (the pitch, the stands) look the same either way. So is the fog: faint (a few per
 // cent over a stadium) and nearly linear in distance, it interpolates true across triangles of
@@ -85,6 +86,10 @@ uniform float uFogDensity;
 uniform float uSmoothness;
 #ifdef CARD_STACK
 uniform vec3 uCardStack;  // a card's height (m), texture v a metre up it, the sides' width (m)
+#endif
+#ifdef PAINTED_LINES
+uniform vec2 uViewport;  // pixels
+out vec2 vLineEdge;      // pixels from the line's middle; half the line's drawn width
 #endif
 #ifdef VERTEX_COLOR
 uniform vec4 uBaseColor;
@@ -119,15 +124,12 @@ out vec3 vNormal;
 )" SK_GLSL_HIGHLIGHT R"(
 #ifdef VERTEX_COLOR
 // The colour of the face whose unit normal is `n` at `world`, lit by n.l `ndl`, as the
-// fragment stage works it out for the other variants.
+// fragment stage works it out for the other variants, before the fog.
 vec3 FaceColor(vec3 base, vec3 n, vec3 world, float ndl) {
     vec3 ambient = mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5);
     vec3 color = base * (ambient + uLightColor * ndl) + uEmission;
 #ifdef SPECULAR
     color += uLightColor * (Highlight(n, world) * uSmoothness * ndl * 0.4);
-#endif
-#ifdef FOG
-    color = mix(color, uFogColor, 1.0 - exp(-uFogDensity * length(uCameraPos - world)));
 #endif
     return color;
 }
@@ -161,15 +163,49 @@ void main() {
         }
     }
 #endif
+#ifdef PAINTED_LINES
+    // The line's half width on screen: how far the edge the normal reaches lies from the
+    // line's middle across the line as the screen shows it (off to the side of the view a
+    // step across a far line is mostly a step along it on screen).
+    vec3 edge = mat3(model) * aNormal;
+    vec4 middleClip = uViewProj * world;
+    vec4 edgeClip = uViewProj * vec4(world.xyz + edge, 1.0);
+    vec4 alongClip = uViewProj * vec4(world.xyz + cross(edge, vec3(0.0, 1.0, 0.0)), 1.0);
+    float halfPixels = 1.0;
+    if (middleClip.w > 0.0 && edgeClip.w > 0.0 && alongClip.w > 0.0) {
+        vec2 middle = middleClip.xy / middleClip.w * 0.5 * uViewport;
+        vec2 toEdge = edgeClip.xy / edgeClip.w * 0.5 * uViewport - middle;
+        vec2 along = alongClip.xy / alongClip.w * 0.5 * uViewport - middle;
+        float alongLength = length(along);
+        halfPixels = alongLength > 1e-6
+            ? abs(toEdge.x * along.y - toEdge.y * along.x) / alongLength
+            : length(toEdge);
+    }
+    // Never under a pixel wide, as much fainter; one pixel more to fade the edge over.
+    float drawn = max(halfPixels, 0.5);
+    float reach = drawn + 1.0;
+    world.xyz += edge * min(reach / max(halfPixels, 1e-3), 256.0);
+    vLineEdge = vec2(aUv.x * reach, drawn);
+#endif
     float ndl = dot(n, -uLightDir);
 #ifdef VERTEX_COLOR
     vec4 base = uBaseColor * aColor;
-    vFront = vec4(FaceColor(base.rgb, n, world.xyz, max(ndl, 0.0)), base.a);
-    vBack = FaceColor(base.rgb, -n, world.xyz, max(-ndl, 0.0));
+    vec3 front = FaceColor(base.rgb, n, world.xyz, max(ndl, 0.0));
+    vec3 back = FaceColor(base.rgb, -n, world.xyz, max(-ndl, 0.0));
+#ifdef FOG
+    float fog = 1.0 - exp(-uFogDensity * length(uCameraPos - world.xyz));
+    front = mix(front, uFogColor, fog);
+    back = mix(back, uFogColor, fog);
+#endif
+    vFront = vec4(front, base.a);
+    vBack = back;
 #else
     vLight = vec2(max(ndl, 0.0), max(-ndl, 0.0));
     vUp = n.y;
     vColor = aColor;
+#ifdef PAINTED_LINES
+    vColor.a *= halfPixels / drawn;
+#endif
 #endif
 #if defined(TEXTURED) || defined(THREADS)
     vUv = uv * uTexTransform.xy + uTexTransform.zw;
@@ -210,6 +246,9 @@ in vec3 vShadow;
 #if defined(FOG) && !defined(VERTEX_COLOR)
 in float vFog;
 #endif
+#ifdef PAINTED_LINES
+in vec2 vLineEdge;
+#endif
 #if defined(SPECULAR) && defined(VERTEX_COLOR)
 #elif defined(SPECULAR) && defined(SKINNED)
 in vec2 vHighlight;
@@ -246,6 +285,9 @@ void main() {
     vec4 base = uBaseColor * vColor;
 #ifdef TEXTURED
     base *= texture(uMainTex, vUv);
+#endif
+#ifdef PAINTED_LINES
+    base.a *= clamp(vLineEdge.y + 0.5 - abs(vLineEdge.x), 0.0, 1.0);
 #endif
 #ifdef THREADS
     // How far this pixel is from the nearest thread along each axis, in cells (0 on its

@@ -32,6 +32,16 @@ std::shared_ptr<Texture> Texture::Alpha(int width, int height, std::vector<uint8
     return texture;
 }
 
+std::shared_ptr<Texture> Texture::PaintedOnUse(int width, int height,
+                                               std::function<std::vector<uint8_t>()> paint) {
+    auto texture = std::make_shared<Texture>(1, 1);
+    texture->width_ = std::max(width, 1);
+    texture->height_ = std::max(height, 1);
+    texture->repaint_ = std::move(paint);
+    texture->ReleasePixels();
+    return texture;
+}
+
 const std::vector<uint8_t>& Texture::pixels() const {
     if (released_) {
         pixels_ = repaint_();

@@ -28,6 +28,10 @@ class Texture {
     Texture(int width, int height, std::vector<uint8_t> rgba);
     // White, `alpha` holding width * height bytes, bottom row first.
     static std::shared_ptr<Texture> Alpha(int width, int height, std::vector<uint8_t> alpha);
+    // An RGBA texture that `paint` paints when first read (see SetRepaint): until then it holds
+    // no pixels, for the many big images a scene may never show.
+    static std::shared_ptr<Texture> PaintedOnUse(int width, int height,
+                                                 std::function<std::vector<uint8_t>()> paint);
 
     std::string name;
     Filter filter = Filter::Linear;

@@ -12,7 +12,8 @@ namespace {
 
 constexpr float kTexels = CardFrames::kTexelsPerMetre;
 
-// A supporter of build 1: the billboard's size before the builder's spread.
+// The widest pose of build 1, the billboard before the builder's spread: the frames' size in
+// texels (a narrower pose spreads its frame over as many).
 constexpr float kFrameWidth = 0.5f * kSupporterFrameShare, kFrameHeight = 0.98f;  // m
 
 uint8_t Byte(float v) {
@@ -57,22 +58,31 @@ void CrowdCards::LateUpdate() {
     if (crowd && crowd->version() != painted_) Paint();
 }
 
-void CrowdCards::Paint() {
-    const auto* crowd = billboards ? billboards->GetComponent<sk::SpriteBillboards>() : nullptr;
-    if (!crowd || !texture || !frames || rowHeights.empty()) return;
-    painted_ = crowd->version();
+void CrowdCards::MakeTexture(int width) {
     // Painted when first drawn or read, not now: the whole stands' cards are two million
     // texels, most of them in no view (or not before the crowd is dressed again). Nothing else
     // edits them: once uploaded the driver's copy is the only one kept, and another GL context
     // gets them painted again from the billboards as they then stand.
-    if (!texture->repaints())
-        texture->SetRepaint([self = sk::Ref<CrowdCards>(this)] {
+    texture = sk::Texture::PaintedOnUse(
+        width, static_cast<int>(rowHeights.size()) * kCardTexels,
+        [self = sk::Ref<CrowdCards>(this)] {
             std::vector<uint8_t> bytes;
             const sk::GameObject* holder = self ? self->billboards.get() : nullptr;
             const auto* crowd = holder ? holder->GetComponent<sk::SpriteBillboards>() : nullptr;
             if (crowd && self->frames && !self->rowHeights.empty()) self->PaintInto(*crowd, bytes);
             return bytes;
         });
+    texture->name = "crowd cards";
+    texture->wrap = sk::Texture::Wrap::Clamp;
+    texture->anisotropic = false;
+    texture->trilinear = false;
+    texture->rgb565InDriver = true;  // opaque, seen from afar: 10 MB down to 5
+}
+
+void CrowdCards::Paint() {
+    const auto* crowd = billboards ? billboards->GetComponent<sk::SpriteBillboards>() : nullptr;
+    if (!crowd || !texture) return;
+    painted_ = crowd->version();
     texture->RepaintLater();
 }
 

@@ -51,7 +51,7 @@ class CrowdCards : public sk::Behaviour {
     };
     sk::Ref<sk::GameObject> billboards;  // the object holding the block's SpriteBillboards
     std::shared_ptr<const CardFrames> frames;
-    std::shared_ptr<sk::Texture> texture;  // width: the longest card; height: rows * kCardTexels
+    std::shared_ptr<sk::Texture> texture;  // by MakeTexture: rows * kCardTexels tall
     std::vector<Seat> seats;               // parallel to the billboards' instances
     std::vector<float> rowHeights;         // m, each row's step
     bool mirrored = false;                 // the cards run right to left as the pitch sees them
@@ -59,6 +59,9 @@ class CrowdCards : public sk::Behaviour {
     // behind the top row, as lit (the billboards are unlit, their light painted in).
     sk::Color riser, seat, backdrop;
 
+    // The cards' texture, `width` texels wide (the longest card), painted when first drawn or
+    // read: once billboards, frames and rowHeights are set.
+    void MakeTexture(int width);
     // Paints the cards when the billboards have changed since they were last painted (the
     // first time included).
     void LateUpdate() override;

@@ -8,14 +8,27 @@
 
 #include "platform/core/GameObject.hpp"
 #include "platform/render/Material.hpp"
+#include "platform/render/Mesh.hpp"
 #include "platform/render/MeshRenderer.hpp"
 #include "scenes/match/FacingQuad.hpp"
 
 namespace scenes {
 
+// A new child `name` of parent that draws `mesh`, lying flat on the ground: it casts no
+// shadow and takes the others' as flat ground.
+inline sk::MeshRenderer& GroundPiece(sk::GameObject& parent, const std::string& name,
+                                     std::shared_ptr<sk::Mesh> mesh,
+                                     std::shared_ptr<sk::Material> material) {
+    mesh->name = name;
+    auto& r =
+        parent.AddChild(name).AddComponent<sk::MeshRenderer>(std::move(mesh), std::move(material));
+    r.castShadows = false;
+    r.flatGround = true;
+    return r;
+}
+
 // A flat piece of ground from (x0, z0) to (x1, z1) at height y, facing up,
-// textured from uvFrom to uvTo: a new child `name` of parent that casts no shadow
-// and takes the others' as flat ground.
+// textured from uvFrom to uvTo: a GroundPiece.
 // It is laid in cells of at most kGroundCell metres, over which the renderer's
 // per-vertex fog holds.
 inline constexpr float kGroundCell = 8.f;
@@ -35,12 +48,7 @@ inline sk::MeshRenderer& GroundQuad(sk::GameObject& parent, const std::string& n
             AddFacingQuad(mb, {a.x, y, a.y}, {a.x, y, b.y}, {b.x, y, b.y}, {b.x, y, a.y}, sk::kUp,
                           uvFrom + (uvTo - uvFrom) * f0, uvFrom + (uvTo - uvFrom) * f1);
         }
-    auto mesh = mb.Build();
-    mesh->name = name;
-    auto& r = parent.AddChild(name).AddComponent<sk::MeshRenderer>(mesh, std::move(material));
-    r.castShadows = false;
-    r.flatGround = true;
-    return r;
+    return GroundPiece(parent, name, mb.Build(), std::move(material));
 }
 
 }  // namespace scenes

@@ -2,7 +2,6 @@
 
 #include <functional>
 #include <memory>
-#include <mutex>
 #include <string>
 #include <utility>
 
@@ -15,6 +14,7 @@
 #include "platform/render/Material.hpp"
 #include "platform/render/MeshBuilder.hpp"
 #include "platform/render/MeshRenderer.hpp"
+#include "platform/render/PitchMeshes.hpp"
 #include "platform/render/ProceduralTextures.hpp"
 #include "scenes/GameContent.hpp"
 #include "scenes/match/FacingQuad.hpp"
@@ -37,7 +37,6 @@ constexpr float kPitchLength = 105.f;
 constexpr float kNearLine = GoalLayout::kGoalLineZ;
 constexpr float kFarLine = kNearLine - kPitchLength;
 constexpr float kHalfway = kNearLine - kPitchLength * 0.5f;
-constexpr float kSurroundTile = 8.f;  // m per repeat of the grass beyond the lines
 
 // The supporters' shirts while the stands keep their authored look.
 const std::vector<Color>& NeutralCrowd() {
@@ -49,21 +48,45 @@ const std::vector<Color>& NeutralCrowd() {
     return colors;
 }
 
-// Pitch texture coordinates: u across from the left touchline, v from our goal line.
-Vector2 PitchUv(float x, float z) {
-    return {(x + kPitchHalfWidth) / (2.f * kPitchHalfWidth), (kNearLine - z) / kPitchLength};
+// The pitch's own coordinates (m): across from the left touchline, along from our goal
+// line toward the far one.
+const sk::PitchPlacement kPitchPlacement{
+    {-kPitchHalfWidth, 0.f, kNearLine}, sk::kRight, -sk::kForward};
+Vector2 PitchPoint(Vector2 xz) {
+    return {xz.x + kPitchHalfWidth, kNearLine - xz.y};
+}
+
+// A piece of grass whose mown look is laid when the match picks one.
+struct GrassPiece {
+    sk::Ref<sk::MeshRenderer> renderer;
+    Vector2 from, to;  // pitch coordinates
+    bool beyondLines;
+};
+
+sk::PitchLook GrassLook(const GrassPiece& piece, int look) {
+    return piece.beyondLines ? SurroundLookFor(look) : PitchLookFor(look);
 }
 
 void BuildPitch(sk::GameObject& root, MatchMaterials& looks) {
     sk::GameObject& pitch = root.AddChild("Pitch");
+    std::vector<GrassPiece> pieces;
+    auto piece = [&](const char* name, Vector2 from, Vector2 to, bool beyondLines,
+                     const std::shared_ptr<sk::Material>& material) -> sk::MeshRenderer& {
+        GrassPiece p{nullptr, PitchPoint(from), PitchPoint(to), beyondLines};
+        auto& r = GroundPiece(
+            pitch, name,
+            sk::MakeMownGrass(GrassLook(p, kLookMadeAhead), kPitchPlacement, p.from, p.to),
+            material);
+        p.renderer = &r;
+        pieces.push_back(p);
+        return r;
+    };
     const float w = kPitchHalfWidth;
     // Group 1: the two halves of the playing surface.
-    looks.grassGroup1.push_back(&GroundQuad(pitch, "PitchNearHalf", {-w, kHalfway}, {w, kNearLine},
-                                            PitchUv(-w, kHalfway), PitchUv(w, kNearLine),
-                                            looks.grassMats[0]));
-    looks.grassGroup1.push_back(&GroundQuad(pitch, "PitchFarHalf", {-w, kFarLine}, {w, kHalfway},
-                                            PitchUv(-w, kFarLine), PitchUv(w, kHalfway),
-                                            looks.grassMats[0]));
+    looks.grassGroup1.push_back(
+        &piece("PitchNearHalf", {-w, kHalfway}, {w, kNearLine}, false, looks.grassMats[0]));
+    looks.grassGroup1.push_back(
+        &piece("PitchFarHalf", {-w, kFarLine}, {w, kHalfway}, false, looks.grassMats[0]));
     // Group 2: the grass beyond the lines, out to the stands.
     const float outX = BowlLayout::kHalfX + 1.f;
     const float outNear = BowlLayout::kCentreZ + BowlLayout::kHalfZ + 1.f;
@@ -77,9 +100,22 @@ void BuildPitch(sk::GameObject& root, MatchMaterials& looks) {
                             {"SurroundLeft", {-outX, kFarLine}, {-w, kNearLine}},
                             {"SurroundRight", {w, kFarLine}, {outX, kNearLine}}};
     for (const Strip& s : strips)
-        looks.grassGroup2.push_back(&GroundQuad(pitch, s.name, s.from, s.to, s.from / kSurroundTile,
-                                                s.to / kSurroundTile,
-                                                looks.grassMats[MatchMaterials::kPitchLooks]));
+        looks.grassGroup2.push_back(
+            &piece(s.name, s.from, s.to, true, looks.grassMats[MatchMaterials::kPitchLooks]));
+    looks.paintGrass = [pieces](int look) {
+        for (const GrassPiece& p : pieces)
+            if (p.renderer && p.renderer->mesh) {
+                const auto mown =
+                    sk::MakeMownGrass(GrassLook(p, look), kPitchPlacement, p.from, p.to);
+                p.renderer->mesh->SetGeometry(mown->vertices(), mown->indices());
+            }
+    };
+    // The markings, the same for every look, painted over the grass.
+    auto lines = Matte("PitchLines");
+    lines->paintedLines = true;
+    lines->doubleSided = true;
+    GroundPiece(pitch, "PitchLines",
+                sk::MakePitchLines(PitchLookFor(kLookMadeAhead), kPitchPlacement), lines);
 }
 
 std::vector<std::shared_ptr<sk::Material>> StairLooks() {
@@ -117,52 +153,29 @@ const std::shared_ptr<sk::Texture>& TexturesOnUse::Get(int index) {
     return t;
 }
 
-void TexturesOnUse::Keep(int index, std::shared_ptr<sk::Texture> made) {
-    made_.at(static_cast<size_t>(index)) = std::move(made);
-}
-
 namespace {
 
 // The software renderer pays for anisotropic filtering on every pixel it
-// shades; the pitch stays readable with plain mipmaps at broadcast angles.
+// shades; the boards stay readable with plain mipmaps at broadcast angles.
 // Nor is blending two mipmap levels worth its second set of texel reads on
-// the grass, the crowd, the boards and the flags, the most of the picture.
+// the crowd, the boards and the flags, much of the picture.
 void Cheap(sk::Texture& t) {
     t.anisotropic = false;
     t.trilinear = false;
 }
 
-// Made once for the whole game and never edited (a pitch is 7 MB): once uploaded the
-// driver's copy is the only one kept, and `make` paints it again for another GL context.
+// Made once for the whole game and never edited: once uploaded the driver's copy is the
+// only one kept, and `make` paints it again for another GL context.
 void Repaints(sk::Texture& t, std::function<std::shared_ptr<sk::Texture>()> make) {
     t.SetRepaint([make = std::move(make)] { return std::move(make()->MutablePixels()); });
 }
-
-std::shared_ptr<sk::Texture> CheapPitch(int look) {
-    auto t = sk::MakePitchTexture(PitchLookFor(look));
-    Cheap(*t);
-    Repaints(*t, [look] { return sk::MakePitchTexture(PitchLookFor(look)); });
-    return t;
-}
-
-// The pitch look is painted in this many bands of rows, each about 5 ms of work.
-constexpr int kPitchJobs = 36;
 
 }  // namespace
 
 // The textures in the making: each job fills its own field, read only once the work is finished.
 struct StadiumAssetsInMaking {
     StadiumAssets assets;
-    std::once_flag pitchLaidOut;
-    std::unique_ptr<sk::PitchPainting> pitch;  // look kLookMadeAhead
-    sk::SharedWork work;                       // last: cancelled and joined first
-
-    sk::PitchPainting& Pitch() {
-        std::call_once(pitchLaidOut, [this] {
-            pitch = std::make_unique<sk::PitchPainting>(PitchLookFor(kLookMadeAhead));
-        });
-        return *pitch;
-    }
+    sk::SharedWork work;  // last: cancelled and joined first
 };
 
 namespace {
@@ -171,7 +184,6 @@ namespace {
 std::shared_ptr<StadiumAssetsInMaking> BeginStadiumAssets(GameContent& content) {
     auto making = std::make_shared<StadiumAssetsInMaking>();
     StadiumAssets& a = making->assets;
-    a.pitch = std::make_shared<TexturesOnUse>(kPitchLookCount, CheapPitch);
     a.balls = std::make_shared<TexturesOnUse>(sk::kBallDesigns, [](int design) {
         auto t = sk::MakeBallTexture(design);
         Repaints(*t, [design] { return sk::MakeBallTexture(design); });
@@ -187,11 +199,6 @@ std::shared_ptr<StadiumAssetsInMaking> BeginStadiumAssets(GameContent& content) 
         a.flagTemplates.push_back(&content.AddPrefab(std::move(flag)));
 
     sk::SharedWork& work = making->work;
-    for (int k = 0; k < kPitchLookCount; ++k)
-        work.Add([&a, k] {
-            a.surround[k] = MakeSurroundTexture(k);
-            Cheap(*a.surround[k]);
-        });
     work.Add([&a] {
         sk::FlagPattern neutral;
         neutral.kind = sk::FlagPattern::Kind::VStripes;
@@ -229,21 +236,11 @@ std::shared_ptr<StadiumAssetsInMaking> BeginStadiumAssets(GameContent& content) 
         Cheap(*a.screenIdle);
         Repaints(*a.screenIdle, make);
     });
-    for (int band = 0; band < kPitchJobs; ++band)
-        work.Add([m = making.get(), band] {
-            sk::PitchPainting& pitch = m->Pitch();
-            const int rows = pitch.rows();
-            pitch.PaintRows(rows * band / kPitchJobs, rows * (band + 1) / kPitchJobs);
-        });
     return making;
 }
 
 StadiumAssets FinishStadiumAssets(StadiumAssetsInMaking& making) {
     making.work.Finish();
-    auto pitch = making.Pitch().texture();
-    Cheap(*pitch);
-    Repaints(*pitch, [] { return sk::MakePitchTexture(PitchLookFor(kLookMadeAhead)); });
-    making.assets.pitch->Keep(kLookMadeAhead, std::move(pitch));
     return std::move(making.assets);
 }
 
@@ -276,10 +273,8 @@ StadiumObjects BuildStadium(sk::World& world, const GameContent& content,
     auto& looks = root.AddComponent<MatchMaterials>();
     for (int k = 0; k < kPitchLookCount; ++k) {
         looks.grassMats[k] = Matte("Pitch" + std::to_string(k));
-        looks.grassMats[k + MatchMaterials::kPitchLooks] =
-            Matte("Surround" + std::to_string(k), assets.surround[k]);
+        looks.grassMats[k + MatchMaterials::kPitchLooks] = Matte("Surround" + std::to_string(k));
     }
-    looks.pitchTexture = [pitch = assets.pitch](int look) { return pitch->Get(look); };
     static_assert(MatchMaterials::kBallDesigns == sk::kBallDesigns);
     looks.ballTexture = [balls = assets.balls](int design) { return balls->Get(design); };
     looks.ballMat = std::move(ballMaterial);

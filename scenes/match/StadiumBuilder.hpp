@@ -21,15 +21,13 @@ namespace scenes {
 
 class GameContent;
 
-// Textures of which a scene shows one (the playing surface's looks, 1088x1680
-// each; the ball designs), each drawn the first time it is asked for.
+// Textures of which a scene shows one or two (the ball designs, the team flags),
+// each drawn the first time it is asked for.
 class TexturesOnUse {
   public:
     TexturesOnUse(size_t count, std::function<std::shared_ptr<sk::Texture>(int)> make)
         : made_(count), make_(std::move(make)) {}
     const std::shared_ptr<sk::Texture>& Get(int index);
-    // One made ahead of its first use.
-    void Keep(int index, std::shared_ptr<sk::Texture> made);
     size_t size() const { return made_.size(); }
 
   private:
@@ -37,13 +35,11 @@ class TexturesOnUse {
     std::function<std::shared_ptr<sk::Texture>(int)> make_;
 };
 
-// What the stadium is made of that lasts the run: the textures (pitch looks,
-// ball designs, team flags, supporters, boards) and the flag templates. Made
+// What the stadium is made of that lasts the run: the textures (ball designs, team
+// flags, supporters, boards) and the flag templates. Made
 // once for the run (see StartStadiumAssets); each match builds fresh
 // materials over them, so nothing one match picks is seen by the next.
 struct StadiumAssets {
-    std::shared_ptr<TexturesOnUse> pitch;
-    std::array<std::shared_ptr<sk::Texture>, kPitchLookCount> surround;
     std::shared_ptr<TexturesOnUse> balls;
     std::shared_ptr<TexturesOnUse> flags;      // by team number: a match shows two
     std::shared_ptr<sk::Texture> neutralFlag;  // the stands' authored look
@@ -53,8 +49,7 @@ struct StadiumAssets {
     std::vector<const sk::Prefab*> flagTemplates;  // small, medium, large; kept in the content
 };
 
-// The pitch look painted with the other textures, ahead of its first use (the one the menu's
-// stadium shows); a match draws its own look and paints it when the match is built.
+// The pitch look the menu's stadium shows; a match picks its own.
 inline constexpr int kLookMadeAhead = 0;
 
 // Adds the flag templates to `content` (which must outlive every world that uses them) and

@@ -288,10 +288,11 @@ std::vector<Placed> FillTier(const Contour& c, const std::vector<float>& aisles,
                 const float depth = (unit(rng) - 0.5f) * 0.12f;
                 s.position = c.At(i, t, seat + depth, row.height);
                 const float build = 0.92f + 0.16f * unit(rng);
-                s.size = {0.5f * kSupporterFrameShare * build, 0.98f * build};
                 s.color = colors.empty() ? Color::White() : colors[rng() % colors.size()];
                 const float pose = unit(rng);
                 s.frame = pose < 0.45f ? 0 : pose < 0.65f ? 1 : pose < 0.8f ? 2 : 3;
+                const Vector2 share = SupporterFrameShare(s.frame);
+                s.size = {0.5f * share.x * build, 0.98f * share.y * build};
                 s.phase = unit(rng);
                 out.push_back(p);
             }
@@ -479,15 +480,7 @@ void AddTierBlocks(sk::GameObject& tier, const Contour& c, const std::vector<flo
         }
         const int texels =
             std::max(1, static_cast<int>(std::ceil(longest * CardFrames::kTexelsPerMetre)));
-        // The steps' colour until the first frame's LateUpdate paints the crowd in (once,
-        // after the scene has dressed the stands in the teams' colours).
-        cards.texture = std::make_shared<sk::Texture>(
-            texels, static_cast<int>(rows.size()) * CrowdCards::kCardTexels, cards.seat);
-        cards.texture->name = "crowd cards";
-        cards.texture->wrap = sk::Texture::Wrap::Clamp;
-        cards.texture->anisotropic = false;
-        cards.texture->trilinear = false;
-        cards.texture->rgb565InDriver = true;  // opaque, seen from afar: 10 MB down to 5
+        cards.MakeTexture(texels);
         const float sides = std::min(kStackSides, (to - from) / 3.f);
         auto look = Glow("CrowdCards", cards.texture);
         look->cardStack = {CrowdCards::kCardHeight,

@@ -120,15 +120,40 @@ struct AdPanel {
 
 }  // namespace
 
+sk::Vector2 SupporterFrameShare(int frame) {
+    static const std::array<Vector2, kSupporterFrames> shares = [] {
+        // Scanned at a 64th of the box, a texel and a half of the atlas's margin round it.
+        constexpr int kScan = 64;
+        constexpr float kMargin = 1.5f / 32.f;
+        std::array<Vector2, kSupporterFrames> out{};
+        for (int f = 0; f < kSupporterFrames; ++f) {
+            float halfWidth = 0.f, top = 0.f;
+            for (int y = 0; y < kScan; ++y)
+                for (int x = 0; x < kScan; ++x) {
+                    const Vector2 p((x + 0.5f) / kScan, (y + 0.5f) / kScan);
+                    if (SupporterAt(Poses()[static_cast<size_t>(f)], p).a <= 0.f) continue;
+                    halfWidth = std::max(halfWidth, std::fabs(p.x - 0.5f));
+                    top = std::max(top, p.y);
+                }
+            out[static_cast<size_t>(f)] = {
+                std::min(kSupporterFrameShare, 2.f * (halfWidth + kMargin)),
+                std::min(1.f, top + kMargin)};
+        }
+        return out;
+    }();
+    return shares[static_cast<size_t>(std::clamp(frame, 0, kSupporterFrames - 1))];
+}
+
 std::shared_ptr<sk::Texture> MakeSupporterAtlas() {
-    // 32 texels across the whole figure's width, of which the frame keeps the middle.
+    // 32 texels across the whole figure's width, of which the widest frame keeps the middle;
+    // a narrower pose's frame spreads its own share over as many.
     constexpr int kFrameW = 26, kFrameH = 64, kSamples = 3;
     static_assert(kFrameW == static_cast<int>(32 * kSupporterFrameShare));
-    constexpr float kLeft = (1.f - kSupporterFrameShare) * 0.5f;
     auto atlas = std::make_shared<sk::Texture>(kFrameW * kSupporterFrames, kFrameH, Color::Clear());
     atlas->name = "supporters";
     atlas->wrap = sk::Texture::Wrap::Clamp;
-    for (int f = 0; f < kSupporterFrames; ++f)
+    for (int f = 0; f < kSupporterFrames; ++f) {
+        const Vector2 share = SupporterFrameShare(f);
         for (int y = 0; y < kFrameH; ++y)
             for (int x = 0; x < kFrameW; ++x) {
                 // A few samples per texel: soft edges that the cut-out keeps round.
@@ -136,8 +161,8 @@ std::shared_ptr<sk::Texture> MakeSupporterAtlas() {
                 for (int sy = 0; sy < kSamples; ++sy)
                     for (int sx = 0; sx < kSamples; ++sx) {
                         const Vector2 p(
-                            kLeft + (x + (sx + 0.5f) / kSamples) / kFrameW * kSupporterFrameShare,
-                            (y + (sy + 0.5f) / kSamples) / kFrameH);
+                            0.5f + ((x + (sx + 0.5f) / kSamples) / kFrameW - 0.5f) * share.x,
+                            (y + (sy + 0.5f) / kSamples) / kFrameH * share.y);
                         const Color c = SupporterAt(Poses()[f], p);
                         sum = {sum.r + c.r * c.a, sum.g + c.g * c.a, sum.b + c.b * c.a,
                                sum.a + c.a};
@@ -147,6 +172,7 @@ std::shared_ptr<sk::Texture> MakeSupporterAtlas() {
                 atlas->SetPixel(f * kFrameW + x, y,
                                 {sum.r / sum.a, sum.g / sum.a, sum.b / sum.a, sum.a / n});
             }
+    }
     return atlas;
 }
 
@@ -203,20 +229,29 @@ sk::PitchLook PitchLookFor(int look) {
             p.seed = 7;
             break;
         default:
-            p.mowing = sk::PitchLook::Mowing::Rings;
+            p.mowing = sk::PitchLook::Mowing::Lanes;
             p.light = {0.35f, 0.6f, 0.22f, 1.f};
             p.dark = {0.28f, 0.5f, 0.18f, 1.f};
-            p.bandMetres = 4.5f;
+            p.bandMetres = 4.25f;  // sixteen lanes across
             p.seed = 13;
             break;
     }
     return p;
 }
 
+sk::PitchLook SurroundLookFor(int look) {
+    sk::PitchLook p = PitchLookFor(look);
+    p.mowing = sk::PitchLook::Mowing::Plain;
+    p.light = Shade(p.dark, 0.885f);
+    p.grain = 0.07f;
+    p.seed += 31;
+    return p;
+}
+
 std::shared_ptr<sk::Texture> MakeSurroundTexture(int look) {
-    const sk::PitchLook p = PitchLookFor(look);
-    auto tex = sk::MakeNoiseTexture(64, 8, Shade(p.dark, 0.82f), Shade(p.dark, 0.95f),
-                                    static_cast<uint32_t>(31 + look));
+    const sk::PitchLook p = SurroundLookFor(look);
+    auto tex = sk::MakeNoiseTexture(64, 8, Shade(p.light, 1.f - p.grain),
+                                    Shade(p.light, 1.f + p.grain), p.seed);
     tex->name = "surround grass";
     return tex;
 }

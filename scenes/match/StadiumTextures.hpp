@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "platform/core/Color.hpp"
+#include "platform/render/PitchLook.hpp"
 #include "platform/render/ProceduralTextures.hpp"
 #include "platform/render/Texture.hpp"
 
@@ -14,10 +15,12 @@ namespace scenes {
 // the billboard tint gives the team colour; trousers and hair stay dark under
 // any tint. Billboards are unlit, so the light is painted in.
 inline constexpr int kSupporterFrames = 4;
-// Each frame holds only the middle of the figure's square-shouldered box, the
-// part the widest pose reaches: what is cut away would be shaded and discarded
-// on every supporter. A supporter's billboard is this share of the figure's width.
+// Each frame holds only the part of the figure's square-shouldered box its pose reaches (the
+// middle of its width, from the feet up): what is cut away would be rasterised and discarded
+// on every supporter. A supporter's billboard is its frame's share of the figure's width and
+// height; the widest pose takes kSupporterFrameShare of the width.
 inline constexpr float kSupporterFrameShare = 0.8125f;
+sk::Vector2 SupporterFrameShare(int frame);
 std::shared_ptr<sk::Texture> MakeSupporterAtlas();
 
 // The advertising boards: kAdPanels lettered panels stacked as atlas rows,
@@ -30,9 +33,11 @@ std::shared_ptr<sk::Texture> MakeLetteredPanel(std::string_view text, const sk::
                                                const sk::Color& ink, int width, int height);
 
 // The three pitch looks: mowing pattern and grass shades of the playing
-// surface, and the grass beyond the lines (tileable, a little darker).
+// surface, and the grass beyond the lines (plain, a little darker), as a look
+// and as a tileable texture.
 inline constexpr int kPitchLookCount = 3;
 sk::PitchLook PitchLookFor(int look);
+sk::PitchLook SurroundLookFor(int look);
 std::shared_ptr<sk::Texture> MakeSurroundTexture(int look);
 
 }  // namespace scenes

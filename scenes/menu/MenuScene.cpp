@@ -30,6 +30,7 @@
 #include "scenes/menu/MenuScreens.hpp"
 #include "scenes/menu/StackedColumn.hpp"
 #include "scenes/tournament/ChampionsPanel.hpp"
+#include "scenes/tournament/TournamentScreens.hpp"
 #include "state/GameManager.hpp"
 #include "tournament/Champions.hpp"
 
@@ -344,6 +345,11 @@ sk::World::SceneBuilder MenuSceneBuilder(GameContent& content) {
     t.music = t.sounds->Add([] { return sk::SoundRecipes::MenuMusic(); });
     t.click = sk::SoundRecipes::UiClick();
     return [&content, t](sk::World& world) { BuildMenu(world, content, t); };
+}
+
+std::vector<std::string> MenuSceneScreenFiles() {
+    return {menuscreen::screen.file(),     teamscreen::screen.file(), shopscreen::screen.file(),
+            settingsscreen::screen.file(), agescreen::screen.file(),  champions_ui::screen.file()};
 }
 
 sk::Prefab RateUsPrefab(const sk::ScreenLibrary& screens) {

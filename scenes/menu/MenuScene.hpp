@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "platform/core/Prefab.hpp"
 #include "platform/core/World.hpp"
 
@@ -16,6 +19,10 @@ class GameContent;
 // reloads the saved tournament state and removes itself). Its templates (the age gate) are
 // made here, once, and kept in `content`, which must outlive every world it is registered with.
 sk::World::SceneBuilder MenuSceneBuilder(GameContent& content);
+
+// The screen files the menu scene builds as it opens (the menu, its panels, the age gate, the
+// titles list): what a launch to the menu reads before its first frame.
+std::vector<std::string> MenuSceneScreenFiles();
 
 // The rating prompt the match director shows after a decided match while it has not been
 // answered; each answer closes it. `screens` must outlive the template.

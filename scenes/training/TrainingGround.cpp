@@ -8,7 +8,7 @@
 #include "platform/render/Mesh.hpp"
 #include "platform/render/MeshBuilder.hpp"
 #include "platform/render/MeshRenderer.hpp"
-#include "platform/render/ProceduralTextures.hpp"
+#include "platform/render/PitchMeshes.hpp"
 #include "scenes/match/GoalBuilder.hpp"
 #include "scenes/match/GroundQuad.hpp"
 #include "scenes/match/StadiumMaterials.hpp"
@@ -49,15 +49,19 @@ constexpr Tree kTrees[] = {
 constexpr Vector2 kPoles[] = {{-9.f, -3.f}, {-9.f, 0.f}, {-9.f, 3.f},
                               {9.f, -3.f},  {9.f, 0.f},  {9.f, 3.f}};
 
-Vector2 PitchUv(float x, float z) {
-    return {(x + kPitchHalfWidth) / (2.f * kPitchHalfWidth), (kNearLine - z) / kPitchLength};
-}
-
 void BuildGrass(sk::GameObject& root, const TrainingGroundAssets& assets) {
     sk::GameObject& grass = root.AddChild("Grass");
     const float w = kPitchHalfWidth;
-    GroundQuad(grass, "PitchNearHalf", {-w, kHalfway}, {w, kNearLine}, PitchUv(-w, kHalfway),
-               PitchUv(w, kNearLine), Matte("TrainingPitch", assets.pitch));
+    // The pitch's own coordinates (m): across from the left touchline, along from our goal line.
+    const sk::PitchPlacement placement{{-w, 0.f, kNearLine}, sk::kRight, -sk::kForward};
+    const sk::PitchLook look = PitchLookFor(0);
+    GroundPiece(grass, "PitchNearHalf",
+                sk::MakeMownGrass(look, placement, {0.f, 0.f}, {2.f * w, 0.5f * kPitchLength}),
+                Matte("TrainingPitch"));
+    auto lines = Matte("TrainingPitchLines");
+    lines->paintedLines = true;
+    lines->doubleSided = true;
+    GroundPiece(grass, "PitchLines", sk::MakePitchLines(look, placement), lines);
     // The plain grass sits a hair below the marked half so the two never fight.
     auto surround = Matte("TrainingSurround", assets.surround);
     const float g = kGrassHalfWidth;
@@ -133,10 +137,8 @@ void BuildSun(sk::GameObject& root) {
 
 TrainingGroundAssets MakeTrainingGroundAssets() {
     TrainingGroundAssets a;
-    a.pitch = sk::MakePitchTexture(PitchLookFor(0));
     a.surround = MakeSurroundTexture(0);
     // The software renderer pays for anisotropic filtering on every pixel.
-    a.pitch->anisotropic = false;
     a.surround->anisotropic = false;
     return a;
 }

@@ -11,7 +11,6 @@ namespace scenes {
 
 // The textures of the training ground, made once for the run.
 struct TrainingGroundAssets {
-    std::shared_ptr<sk::Texture> pitch;     // the marked grass of the near half
     std::shared_ptr<sk::Texture> surround;  // the grass beyond the lines
 };
 TrainingGroundAssets MakeTrainingGroundAssets();

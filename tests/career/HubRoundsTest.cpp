@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <utility>
 
@@ -170,9 +171,11 @@ TEST_F(HubRoundsTest, NonPlayoffTeamsByRound) {
         int round;
         int roundAfter;
         bool eliminated;
+        bool playoffsViewOnly;  // the play-off page no longer offers a round to play
     };
-    const Case cases[] = {{0, 1, false}, {1, 2, false}, {2, 2, false}, {4, 4, false},
-                          {5, 5, true},  {6, 6, false}, {9, 9, false}};
+    const Case cases[] = {{0, 1, false, false}, {1, 2, false, true}, {2, 2, false, false},
+                          {4, 4, false, false}, {5, 5, true, false}, {6, 6, false, false},
+                          {9, 9, false, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.round);
         Reset();
@@ -182,6 +185,7 @@ TEST_F(HubRoundsTest, NonPlayoffTeamsByRound) {
         BuildHub();
         const int cash = gm->cash, exp = gm->exp;
         const bool hak1 = gm->hak1;
+        playoffsPage->calls.clear();
         hub->NonPlayoffTeams();
         EXPECT_EQ(gm->currentRound, c.roundAfter);
         EXPECT_EQ(hub->eliminated->activeSelf(), c.eliminated);
@@ -189,6 +193,9 @@ TEST_F(HubRoundsTest, NonPlayoffTeamsByRound) {
         EXPECT_EQ(gm->cash, cash);
         EXPECT_EQ(gm->exp, exp);
         EXPECT_EQ(gm->hak1, hak1);
+        const auto& calls = playoffsPage->calls;
+        EXPECT_EQ(std::find(calls.begin(), calls.end(), "IsItMenu(true)") != calls.end(),
+                  c.playoffsViewOnly);
         if (c.round == 1) {
             EXPECT_EQ(groups.groupTeamsSort[0], groups.grp[0][0]);
             EXPECT_EQ(playoffsPage->calls.back(), "InitWinners");

@@ -61,8 +61,12 @@ TEST_F(SettlementTest, WinDrawAndLossInEveryRound) {
             EXPECT_EQ(hub->afterMCT->text, std::to_string(wantCash));
             EXPECT_EQ(hub->afterMGT->text, std::to_string(wantGem));
             EXPECT_EQ(hub->afterMET->text, std::to_string(wantExp));
-            EXPECT_EQ(hub->afterMotDownT->text, "Motivation: -35");
-            EXPECT_EQ(hub->afterTirDownT->text, "Tiredness: +50");
+            const bool knockout = !rounds::IsGroupRound(round);
+            const bool out = knockout && loss;
+            const bool goesOn = !out && round != 8;
+            // The announced condition change is the one continuing applies below.
+            EXPECT_EQ(hub->afterMotDownT->text, goesOn ? "Motivation: -35" : "Motivation: -0");
+            EXPECT_EQ(hub->afterTirDownT->text, goesOn ? "Tiredness: +50" : "Tiredness: +0");
             EXPECT_EQ(BoxesShown(), loss ? 0 : 1);
             if (!loss) {
                 EXPECT_TRUE(hub->doubles[static_cast<size_t>(hub->offeredBox())]->activeSelf());
@@ -72,9 +76,6 @@ TEST_F(SettlementTest, WinDrawAndLossInEveryRound) {
             EXPECT_FALSE(gm->hak2);
 
             hub->AfterMatchButton();
-            const bool knockout = !rounds::IsGroupRound(round);
-            const bool out = knockout && loss;
-            const bool goesOn = !out && round != 8;
             EXPECT_EQ(gm->currentRound, round + 1);
             EXPECT_EQ(hub->roundName->text, RoundName(round + 1));
             EXPECT_EQ(gm->cash, cash + wantCash);

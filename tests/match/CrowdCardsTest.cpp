@@ -12,6 +12,7 @@
 #include "platform/render/SpriteBillboards.hpp"
 #include "platform/render/Texture.hpp"
 #include "scenes/match/CrowdCards.hpp"
+#include "scenes/match/StadiumTextures.hpp"
 
 namespace {
 
@@ -119,6 +120,40 @@ TEST_F(CrowdCardsTest, AStadiumBuiltAfterOneWasDrawnStillPaintsItsCrowd) {
         EXPECT_EQ(wrong, 0u) << wrong << " of " << count << " supporters missing from the cards";
     }
     screen.Close();
+}
+
+// Each pose's frame of the supporters' atlas holds its whole figure and little more: a frame
+// cut too tight would crop a hand or a head, one too loose would rasterise empty texels on
+// every supporter of that pose.
+TEST(SupporterAtlasTest, EachPosesFrameHoldsItsWholeFigureAndLittleElse) {
+    const auto atlas = scenes::MakeSupporterAtlas();
+    const int w = atlas->width() / scenes::kSupporterFrames, h = atlas->height();
+    float narrowest = 1.f;
+    for (int f = 0; f < scenes::kSupporterFrames; ++f) {
+        int left = w, right = -1, top = -1;
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+                if (atlas->GetPixel(f * w + x, y).a >= 0.5f) {
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                    top = std::max(top, y);
+                }
+        ASSERT_GE(right, 0) << "frame " << f << " is empty";
+        const sk::Vector2 share = scenes::SupporterFrameShare(f);
+        EXPECT_LE(share.x, scenes::kSupporterFrameShare);
+        EXPECT_LE(share.y, 1.f);
+        // Up to the widest frame and the figure's box, whatever the pose reaches shows.
+        if (share.x < scenes::kSupporterFrameShare) {
+            EXPECT_GE(left, 1) << "frame " << f << " cut at its left";
+            EXPECT_LE(right, w - 2) << "frame " << f << " cut at its right";
+        }
+        if (share.y < 1.f) EXPECT_LE(top, h - 2) << "frame " << f << " cut at its top";
+        EXPECT_LE(left + (w - 1 - right), 8) << "frame " << f << " wider than its figure";
+        EXPECT_GE(top, h - 6) << "frame " << f << " taller than its figure";
+        narrowest = std::min(narrowest, share.x);
+    }
+    // The clapping pose keeps its arms in: its billboard is far narrower than the widest.
+    EXPECT_LT(narrowest, 0.75f * scenes::kSupporterFrameShare);
 }
 
 }  // namespace

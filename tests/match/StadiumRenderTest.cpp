@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
+#include <set>
 #include <string>
 
 #include "match/CameraController.hpp"
@@ -239,11 +240,11 @@ TEST_F(StadiumRenderTest, BroadcastViews) {
     EXPECT_GT(lowerHalfGrass(*Frame("match_end")), 0.85f) << "match_end";
 }
 
-// The pitch looks are large textures: a match draws the one it picks when it
-// starts and never the other two, and the picked look covers every piece of
-// the playing surface.
-TEST(StadiumPitchLooks, OnlyThePickedLookIsDrawnAndShown) {
-    for (uint64_t seed : {1u, 2u, 3u, 4u}) {
+// A match lays the look it picks when it starts on every piece of the playing surface:
+// its material and its mown bands, painted in the grass's vertex colours, with no texture.
+TEST(StadiumPitchLooks, ThePickedLookIsLaidOnEveryPieceOfThePitch) {
+    std::set<int> picked;
+    for (uint64_t seed : {1u, 2u, 3u, 4u, 5u, 6u}) {
         sk::Random::Seed(seed);
         const scenes::StadiumAssets assets = scenes::MakeStadiumAssets(StadiumFixture::Content());
         sk::World world;
@@ -251,17 +252,27 @@ TEST(StadiumPitchLooks, OnlyThePickedLookIsDrawnAndShown) {
             world, StadiumFixture::Content(), assets, std::make_shared<sk::Material>("Ball"));
         world.Step(1.f / 60.f);
         const MatchMaterials& looks = *stadium.matchMaterials;
-        for (int k = 0; k < MatchMaterials::kPitchLooks; ++k)
-            EXPECT_EQ(looks.grassMats[k]->mainTexture != nullptr, k == looks.selectedMat)
-                << "seed " << seed << " look " << k;
+        picked.insert(looks.selectedMat);
+        const sk::PitchLook look = scenes::PitchLookFor(looks.selectedMat);
         ASSERT_FALSE(looks.grassGroup1.empty());
         for (const auto& piece : looks.grassGroup1) {
             const sk::Material* m = piece->MaterialFor(0);
             ASSERT_NE(m, nullptr);
-            EXPECT_NE(m->mainTexture, nullptr) << "seed " << seed;
             EXPECT_EQ(m, looks.grassMats[looks.selectedMat].get()) << "seed " << seed;
+            EXPECT_EQ(m->mainTexture, nullptr) << "seed " << seed;
+            // Every corner is the look's light or dark shade give or take its grain.
+            for (const sk::Vertex& v : piece->mesh->vertices()) {
+                const float g = v.color[1] / 255.f;
+                const bool light = std::fabs(g - look.light.g) <= look.light.g * look.grain + 0.01f;
+                const bool dark = std::fabs(g - look.dark.g) <= look.dark.g * look.grain + 0.01f;
+                ASSERT_TRUE(light || dark) << "seed " << seed << " green " << g;
+            }
         }
+        for (const auto& piece : looks.grassGroup2)
+            EXPECT_EQ(piece->MaterialFor(0),
+                      looks.grassMats[looks.selectedMat + MatchMaterials::kPitchLooks].get());
     }
+    EXPECT_GT(picked.size(), 1u);
 }
 
 }  // namespace

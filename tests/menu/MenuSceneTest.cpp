@@ -19,6 +19,7 @@
 #include "platform/input/InputSystem.hpp"
 #include "platform/render/Camera.hpp"
 #include "platform/render/Material.hpp"
+#include "platform/render/MeshRenderer.hpp"
 #include "platform/render/QualitySetting.hpp"
 #include "platform/services/Browser.hpp"
 #include "platform/services/Device.hpp"
@@ -69,7 +70,8 @@ TEST_F(MenuSceneTest, TheStadiumIsBuiltAfterTheFirstFramesAndFadesInThroughTheCo
     const auto* looks = world->FindObjectOfType<MatchMaterials>();
     ASSERT_NE(looks, nullptr);
     EXPECT_EQ(looks->selectedMat, kLookMadeAhead);
-    ASSERT_NE(looks->grassMats[kLookMadeAhead]->mainTexture, nullptr);
+    ASSERT_FALSE(looks->grassGroup1.empty());
+    EXPECT_EQ(looks->grassGroup1.front()->MaterialFor(0), looks->grassMats[kLookMadeAhead].get());
 
     // Fades by even steps: half-way after half the time, gone by the end of it.
     const int fadeFrames = static_cast<int>(std::lround(MenuBackdrop::kFadeSeconds / kFrame));

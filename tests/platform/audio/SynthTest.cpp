@@ -117,6 +117,38 @@ TEST(SynthTest, NoiseColoursAndTheSeed) {
         for (float x : s) ASSERT_LE(std::abs(x), 1.f);
 }
 
+// Streams of one seed drawn side by side: a generator skipped ahead draws what one that drew
+// that many numbers would, and a walk knows how many numbers its next steps will draw.
+TEST(SynthTest, SkippingDrawsAheadAndAWalkCountsItsDraws) {
+    Synth drawn(5), skipped(5);
+    for (int i = 0; i < 1000; ++i) drawn.Uniform(0.f, 1.f);
+    skipped.Skip(1000);
+    EXPECT_EQ(skipped.NextBits(), drawn.NextBits());
+
+    struct Case {
+        float rateHz, stepsPerSecond;
+        size_t steps;
+    };
+    const Case cases[] = {
+        {2.5f, 1378.125f, 24000},  // a voice's drift, its pitch updated every 32 samples
+        {35.f, 1378.125f, 24000},  // its rough jitter
+        {3.7f, 44100.f, 771750},   // one value a sample over 17.5 s
+        {0.f, 100.f, 50},          // slower than the steps: no draw at all
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.rateHz);
+        Synth random(9);
+        Synth::Walk walk(random, c.rateHz, -1.f, 1.f, c.stepsPerSecond);
+        const size_t draws = walk.DrawsIn(c.steps);
+        const float seconds = static_cast<float>(c.steps) / c.stepsPerSecond;
+        EXPECT_NEAR(static_cast<float>(draws), c.rateHz * seconds, 1.f);
+        Synth ahead = random;
+        ahead.Skip(draws);
+        for (size_t i = 0; i < c.steps; ++i) walk.Next();
+        EXPECT_EQ(random.NextBits(), ahead.NextBits());
+    }
+}
+
 TEST(SynthTest, EchoRepeatsAtTheDelayWithFeedback) {
     Signal s(Synth::Frames(1.f), 0.f);
     s[0] = 1.f;

@@ -180,10 +180,12 @@ TEST_F(PanelCoverRenderTest, TheViewLooksAsIfDrawnInFull) {
             EXPECT_LT(d.insideShare, 0.1f) << "frame " << frame;
         }
         EXPECT_GE(masked, 20);
-        // The panel gone, the next frame is the full view at once.
+        EXPECT_GT(renderer_->panelCover().keptBytes(), 0u);
+        // The panel gone, the next frame is the full view at once, and nothing is kept for it.
         panel->gameObject().SetActive(false);
         auto open = Frame("");
         EXPECT_TRUE(renderer_->panelCover().masked().empty());
+        EXPECT_EQ(renderer_->panelCover().keptBytes(), 0u);
         const Difference d = Compare(*open, *Fresh());
         EXPECT_LE(std::max(d.outside, d.inside), kExact);
     }

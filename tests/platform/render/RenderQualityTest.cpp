@@ -108,6 +108,7 @@ TEST_F(RenderQualityTest, EachKnobChangesItsOwnPartOfTheFrame) {
         RenderQuality quality;
         bool shadow;        // the box's shadow shows
         bool coarseFigure;  // the figure's low-detail mesh is drawn
+        int mapTexels;      // a side of the shadow map held after the frame (none: 0)
     };
     const RenderQuality high = RenderQuality::For(RenderQuality::Level::High);
     RenderQuality small = high, noShadow = high, lowShadow = high, oneTap = high, nearLod = high;
@@ -117,15 +118,15 @@ TEST_F(RenderQualityTest, EachKnobChangesItsOwnPartOfTheFrame) {
     oneTap.shadowTaps = 1;
     nearLod.lodDistanceScale = 0.2f;
     const Case cases[] = {
-        {"quality_high", high, true, false},
-        {"quality_scene_half_size", small, true, false},
-        {"quality_no_shadows", noShadow, false, false},
-        {"quality_small_shadow_map", lowShadow, true, false},
-        {"quality_one_shadow_tap", oneTap, true, false},
-        {"quality_near_lod", nearLod, true, true},
+        {"quality_high", high, true, false, 1024},
+        {"quality_scene_half_size", small, true, false, 1024},
+        {"quality_no_shadows", noShadow, false, false, 0},
+        {"quality_small_shadow_map", lowShadow, true, false, 256},
+        {"quality_one_shadow_tap", oneTap, true, false, 1024},
+        {"quality_near_lod", nearLod, true, true, 1024},
         // The figure, 13 m away, keeps its fine mesh to 20 m at medium, to 10 m at low.
-        {"quality_medium", RenderQuality::For(RenderQuality::Level::Medium), true, false},
-        {"quality_low", RenderQuality::For(RenderQuality::Level::Low), false, true},
+        {"quality_medium", RenderQuality::For(RenderQuality::Level::Medium), true, false, 512},
+        {"quality_low", RenderQuality::For(RenderQuality::Level::Low), false, true, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -137,6 +138,8 @@ TEST_F(RenderQualityTest, EachKnobChangesItsOwnPartOfTheFrame) {
         else
             EXPECT_NEAR(ShadowRatio(*frame), 1.f, 0.05f);
         EXPECT_EQ(renderer_->sceneStats().billboards, static_cast<size_t>(kSupporters));
+        // A level without shadows holds no map, whatever one came before it.
+        EXPECT_EQ(renderer_->sceneStats().shadowMapTexels, c.mapTexels);
         if (c.coarseFigure)
             EXPECT_LT(renderer_->sceneStats().triangles, fullTriangles);
         else

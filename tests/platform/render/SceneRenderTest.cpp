@@ -14,6 +14,7 @@
 #include "platform/render/MeshBuilder.hpp"
 #include "platform/render/MeshRenderer.hpp"
 #include "platform/render/ParticleSystem.hpp"
+#include "platform/render/PitchMeshes.hpp"
 #include "platform/render/ProceduralTextures.hpp"
 #include "platform/render/ProgramSet.hpp"
 #include "platform/render/RenderQuality.hpp"
@@ -200,12 +201,11 @@ TEST_F(SceneRenderTest, BillboardsAndParticlesDrawInTheirColours) {
     world.Create("Sun").transform().SetEulerAngles({50.f, -30.f, 0.f});
     world.Find("Sun")->AddComponent<sk::Light>();
 
-    auto& pitch = world.Create("Pitch");
-    // The far goal line (the texture's v = 1) at z = 11, the spot at z = 0.
-    pitch.transform().SetPosition({0.f, 0.f, 11.f - 52.5f});
-    auto grass = std::make_shared<sk::Material>("grass");
-    grass->mainTexture = sk::MakePitchTexture();
-    pitch.AddComponent<sk::MeshRenderer>(sk::Mesh::Plane(68.f, 105.f), grass);
+    // The pitch's near goal line at z = 11, the spot at z = 0.
+    const sk::PitchPlacement placement{{-34.f, 0.f, 11.f}, sk::kRight, -sk::kForward};
+    world.Create("Pitch").AddComponent<sk::MeshRenderer>(
+        sk::MakeMownGrass({}, placement, {0.f, 0.f}, {68.f, 105.f}),
+        std::make_shared<sk::Material>("grass"));
 
     auto& ball = world.Create("Ball");
     ball.transform().SetPosition({0.f, 0.11f, 0.f});
@@ -673,6 +673,55 @@ TEST_F(SceneRenderTest, ThreadedSurfacesShowSharpThreadsNearAndStayNetsFarAndEdg
             EXPECT_FALSE(isThread(PixelAt(*image, {0.1f, 0.1f, 0.f}))) << c.name;
             EXPECT_TRUE(isThread(PixelAt(*image, {0.2f, 0.2f, 0.f}))) << c.name;
         }
+    }
+}
+
+// Painted lines are solid up close; farther off, thinner than a pixel, they are drawn a pixel
+// wide and as much fainter, so each column gets its true width's worth of the line's light
+// wherever the line falls between the rows: no break-up, no shimmer as the view moves.
+TEST_F(SceneRenderTest, PaintedLinesAreSolidNearAndGiveTheirWidthsWorthOfLightFar) {
+    auto& camObj = world.Create("Camera");
+    camObj.transform().SetPosition({34.f, 4.f, -8.f});
+    camObj.transform().LookAt({34.f, 0.f, 30.f});
+    camera = &camObj.AddComponent<sk::Camera>();
+    camera->backgroundColor = kSky;
+    world.Create("Sun").transform().SetEulerAngles({50.f, 20.f, 0.f});
+    world.Find("Sun")->AddComponent<sk::Light>();
+    const auto flat = [&](const char* name, std::shared_ptr<sk::Mesh> mesh,
+                          std::shared_ptr<sk::Material> material) -> sk::GameObject& {
+        auto& o = world.Create(name);
+        auto& r = o.AddComponent<sk::MeshRenderer>(std::move(mesh), std::move(material));
+        r.flatGround = true;
+        r.castShadows = false;
+        return o;
+    };
+    flat("Ground", sk::Mesh::Plane(200.f, 200.f),
+         std::make_shared<sk::Material>("grass", Color{0.2f, 0.5f, 0.2f, 1.f}))
+        .transform()
+        .SetPosition({34.f, 0.f, 50.f});
+    auto paint = std::make_shared<sk::Material>("lines");
+    paint->paintedLines = true;
+    paint->doubleSided = true;
+    flat("Lines", sk::MakePitchLines({}, sk::PitchPlacement{}), paint);
+    auto image = Frame("scene_painted_lines");
+
+    const float grass = Luma(PixelAt(*image, {30.f, 0.f, 3.f}));
+    const float white = Luma(PixelAt(*image, {30.f, 0.f, 0.f}));  // the goal line, 9 m off
+    ASSERT_GT(white, grass + 0.3f);
+    // The penalty area's front, 25 m off: about a quarter of a pixel from edge to edge.
+    constexpr float kFront = 16.5f, kHalf = 0.06f;
+    for (const float x : {16.f, 20.f, 24.f, 44.f, 48.f, 52.f}) {
+        const Vector3 nearEdge = camera->WorldToScreenPoint({x, 0.f, kFront - kHalf});
+        const Vector3 farEdge = camera->WorldToScreenPoint({x, 0.f, kFront + kHalf});
+        const float width = std::fabs(farEdge.y - nearEdge.y);
+        ASSERT_LT(width, 0.5f) << x;
+        const int column = static_cast<int>(nearEdge.x);
+        const int row = static_cast<int>(0.5f * (nearEdge.y + farEdge.y));
+        const float around = Luma(PixelAt(*image, {x, 0.f, kFront - 2.f}));
+        float light = 0.f;  // in pixels' worth of the line's full light
+        for (int y = row - 4; y <= row + 4; ++y)
+            light += (Luma(image->GetPixel(column, y)) - around) / (white - grass);
+        EXPECT_NEAR(light, width, 0.25f * width) << "x " << x;
     }
 }
 

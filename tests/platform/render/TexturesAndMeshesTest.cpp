@@ -128,18 +128,6 @@ TEST(FlagPattern, EveryTeamRecordsFlagCanBeDrawn) {
         EXPECT_TRUE(sk::FlagPattern::Parse(team.at("flagImage"))) << team.at("flagName");
 }
 
-TEST(ProceduralTextures, PitchHasItsMarkingsAndMownBands) {
-    const sk::PitchLook look;
-    const auto pitch = sk::MakePitchTexture(look);
-    auto at = [&](float x, float z) { return pitch->Sample(x / 68.f, z / 105.f); };
-    EXPECT_TRUE(Near(at(34.f, 11.f), look.line, 0.1f));                 // penalty spot
-    EXPECT_TRUE(Near(at(34.f, 0.02f), look.line, 0.1f));                // goal line
-    EXPECT_TRUE(Near(at(13.84f, 8.f), look.line, 0.1f));                // penalty-area side
-    const Color a = at(5.f, 2.75f + 22.f), b = at(5.f, 2.75f + 27.5f);  // mid bands 4 and 5
-    EXPECT_GT(a.g, b.g + 0.03f);
-    for (const Color& grass : {a, b}) EXPECT_GT(grass.g, grass.r + 0.1f);
-}
-
 TEST(ProceduralTextures, BallDesignsDiffer) {
     std::vector<std::shared_ptr<sk::Texture>> balls;
     for (int d = 0; d < sk::kBallDesigns; ++d) balls.push_back(sk::MakeBallTexture(d, 32));
@@ -286,6 +274,22 @@ TEST(TextureTest, ATextureThatRepaintsPaintsAgainOnReadAndStopsOnceEdited) {
     EXPECT_EQ(paints, 2);
     EXPECT_TRUE(Near(later.GetPixel(1, 0), kBlue));
     EXPECT_EQ(paints, 3);
+
+    // Painted on use: nothing until read, then as a texture that repaints.
+    const auto onUse = sk::Texture::PaintedOnUse(3, 2, [&paints] {
+        ++paints;
+        return sk::Texture(3, 2, kBlue).pixels();
+    });
+    EXPECT_EQ(paints, 3);
+    EXPECT_EQ(onUse->width(), 3);
+    EXPECT_EQ(onUse->height(), 2);
+    EXPECT_TRUE(onUse->repaints());
+    EXPECT_TRUE(Near(onUse->GetPixel(2, 1), kBlue));
+    EXPECT_EQ(onUse->pixels().size(), 3u * 2u * 4u);
+    EXPECT_EQ(paints, 4);
+    onUse->ReleasePixels();
+    EXPECT_TRUE(Near(onUse->GetPixel(0, 0), kBlue));
+    EXPECT_EQ(paints, 5);
 }
 
 }  // namespace

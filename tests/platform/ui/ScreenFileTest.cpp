@@ -306,4 +306,66 @@ TEST_F(ScreenFolder, ABadScreenStopsTheLoadNamingItsFile) {
     EXPECT_EQ(error, (dir / "theme.json").string() + ": No such file or directory");
 }
 
+TEST_F(ScreenFolder, ReadsTheFirstScreensNowAndTheRestWhenWanted) {
+    Write("theme.json", kTheme);
+    Write("menu.json", Screen(R"({"name": "Play", "type": "group"})"));
+    Write("hub.json", Screen(R"({"name": "Back", "type": "group"})"));
+    sk::ScreenNames hubNames{"hub.json"};
+    hubNames.Declare("Back");
+    sk::ScreenLibrary library;
+    std::string error;
+    // Whether the rest is read by the other thread or on the first lookup, it arrives whole.
+    for (const bool started : {false, true}) {
+        SCOPED_TRACE(started ? "read beside" : "read on first use");
+        ASSERT_TRUE(library.Load(dir, Theme().sprites, error, {"menu.json"})) << error;
+        const sk::ScreenDoc* menu = library.Find("menu.json");
+        ASSERT_NE(menu, nullptr);
+        EXPECT_TRUE(library.TakeRest(error)) << error;  // not started: nothing read yet
+        if (started) {
+            library.StartReadingRest();
+            EXPECT_TRUE(library.TakeRest(error, true)) << error;
+        }
+        EXPECT_EQ(library.Check(hubNames), "");
+        ASSERT_NE(library.Find("hub.json"), nullptr);
+        EXPECT_EQ(library.Find("hub.json")->elements.front().name, "Back");
+        EXPECT_EQ(library.Find("menu.json"), menu);  // screens handed out stay where they are
+        EXPECT_TRUE(library.TakeRest(error)) << error;
+    }
+}
+
+TEST_F(ScreenFolder, AFaultInAScreenLeftForLaterIsReportedWhenItIsTakenIn) {
+    Write("theme.json", kTheme);
+    Write("a.json", Screen(R"({"name": "A", "type": "group"})"));
+    Write("b.json", Screen(R"({"name": "B", "type": "group"})"));
+    const std::string bad = Screen(R"({"name": "C", "type": "label", "colour": "white"})");
+    struct Case {
+        std::string file, text, fault;
+    };
+    const Case cases[] = {
+        {"c.json", bad, (dir / "c.json").string() + ": C: unknown field \"colour\" for a label"},
+        {"b.json", Screen(R"({"name": "Other", "type": "group"})"),
+         (dir / "b.json").string() + ": declared name \"B\" is missing"},
+    };
+    sk::ScreenNames bNames{"b.json"};
+    bNames.Declare("B");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        Write(c.file, c.text);
+        sk::ScreenLibrary library;
+        std::string error;
+        // Left for later, the fault does not stop the first screens.
+        ASSERT_TRUE(library.Load(dir, Theme().sprites, error, {"a.json"})) << error;
+        EXPECT_NE(library.Find("a.json"), nullptr);
+        library.StartReadingRest();
+        EXPECT_FALSE(library.TakeRest(error, true));
+        EXPECT_EQ(error, c.fault);
+        EXPECT_FALSE(library.TakeRest(error));  // and it stays refused
+        EXPECT_EQ(error, c.fault);
+        if (c.file == "c.json") {
+            EXPECT_EQ(library.Check(bNames), "");  // the files before the bad one were read
+            std::filesystem::remove(dir / c.file);
+        }
+    }
+}
+
 }  // namespace
