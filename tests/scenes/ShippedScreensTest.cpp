@@ -69,52 +69,6 @@ TEST(ShippedScreens, EveryCardOverAnotherScreenIsOpaque) {
     EXPECT_GE(cards, 17);  // every panel's card was looked at
 }
 
-// The player's name, at its longest and in its widest letters, fits every label that shows
-// it: the team choice's field, the hub's team card and the match day.
-TEST(ShippedScreens, ThePlayersLongestNameFitsWhereItIsShown) {
-    std::string error;
-    const auto content = scenes::GameContent::Load(SPOTKICK_ASSET_DIR, error);
-    ASSERT_TRUE(content) << error;
-    const std::string path = sk::Font::FindFile("DejaVuSans-Bold.ttf");
-    ASSERT_FALSE(path.empty());
-    const std::shared_ptr<sk::Font> font = sk::Font::Load(path, &error);
-    ASSERT_NE(font, nullptr) << error;
-    const std::string widest(scenes::teamscreen::kPlayerNameLength, 'W');
-
-    sk::World world;
-    world.BeginBuild();
-    sk::Canvas& canvas = sk::CreateCanvas(world, "Canvas");
-    struct Shown {
-        const sk::ScreenNames& screen;
-        const std::string& label;
-    };
-    const Shown shown[] = {
-        {scenes::teamscreen::screen, scenes::teamscreen::kPlayerNameText},
-        {hub_screen::screen, hub_screen::kTeamName},
-        {match_day_screen::screen, match_day_screen::kPlayer1},
-    };
-    std::vector<sk::GameObject*> roots;
-    for (const Shown& s : shown) {
-        sk::GameObject& root = sk::AddUiChild(canvas.gameObject(), s.screen.file()).gameObject();
-        root.GetComponent<sk::RectTransform>()->SetStretch();
-        content->screens.Build(s.screen, root);
-        roots.push_back(&root);
-    }
-    world.EndBuild();
-    for (size_t i = 0; i < std::size(shown); ++i) {
-        const sk::GameObject* o = roots[i]->Find(shown[i].label);
-        ASSERT_NE(o, nullptr) << shown[i].label;
-        const sk::Text* text = o->GetComponent<sk::Text>();
-        ASSERT_NE(text, nullptr) << shown[i].label;
-        ASSERT_TRUE(text->bold) << shown[i].label;
-        const sk::Rect box = o->GetComponent<sk::RectTransform>()->canvasRect();
-        std::vector<sk::GlyphQuad> quads;
-        const sk::Vector2 size =
-            sk::LayoutText(*font, widest, text->fontSize, box, text->alignment, false, quads);
-        EXPECT_LE(size.x, box.width) << shown[i].screen.file() << ": " << shown[i].label;
-    }
-}
-
 // A label and the texts it may show; each must fit on one line of it (a text that wraps runs
 // into the line under it).
 struct OneLine {
@@ -123,14 +77,19 @@ struct OneLine {
     std::vector<std::string> texts;
 };
 
+// Each text laid out in the label's own face (bold or regular) at its size and alignment.
 void ExpectEachFitsOnOneLine(const std::vector<OneLine>& shown) {
     std::string error;
     const auto content = scenes::GameContent::Load(SPOTKICK_ASSET_DIR, error);
     ASSERT_TRUE(content) << error;
-    const std::string path = sk::Font::FindFile("DejaVuSans-Bold.ttf");
-    ASSERT_FALSE(path.empty());
-    const std::shared_ptr<sk::Font> font = sk::Font::Load(path, &error);
-    ASSERT_NE(font, nullptr) << error;
+    std::shared_ptr<sk::Font> faces[2];  // regular, bold
+    const char* files[2] = {"DejaVuSans.ttf", "DejaVuSans-Bold.ttf"};
+    for (int bold = 0; bold < 2; ++bold) {
+        const std::string path = sk::Font::FindFile(files[bold]);
+        ASSERT_FALSE(path.empty()) << files[bold];
+        faces[bold] = sk::Font::Load(path, &error);
+        ASSERT_NE(faces[bold], nullptr) << error;
+    }
 
     sk::World world;
     world.BeginBuild();
@@ -148,16 +107,28 @@ void ExpectEachFitsOnOneLine(const std::vector<OneLine>& shown) {
         ASSERT_NE(o, nullptr) << shown[i].label;
         const sk::Text* text = o->GetComponent<sk::Text>();
         ASSERT_NE(text, nullptr) << shown[i].label;
+        sk::Font& face = *faces[text->bold ? 1 : 0];
         const sk::Rect box = o->GetComponent<sk::RectTransform>()->canvasRect();
         ASSERT_FALSE(shown[i].texts.empty()) << shown[i].label;
         for (const std::string& t : shown[i].texts) {
             std::vector<sk::GlyphQuad> quads;
             const sk::Vector2 size =
-                sk::LayoutText(*font, t, text->fontSize, box, text->alignment, false, quads);
+                sk::LayoutText(face, t, text->fontSize, box, text->alignment, false, quads);
             EXPECT_LE(size.x, box.width)
                 << shown[i].screen.file() << ": " << shown[i].label << ": " << t;
         }
     }
+}
+
+// The player's name, at its longest and in its widest letters, fits every label that shows
+// it: the team choice's field, the hub's team card and the match day.
+TEST(ShippedScreens, ThePlayersLongestNameFitsWhereItIsShown) {
+    const std::vector<std::string> widest{std::string(scenes::teamscreen::kPlayerNameLength, 'W')};
+    ExpectEachFitsOnOneLine({
+        {scenes::teamscreen::screen, scenes::teamscreen::kPlayerNameText, widest},
+        {hub_screen::screen, hub_screen::kTeamName, widest},
+        {match_day_screen::screen, match_day_screen::kPlayer1, widest},
+    });
 }
 
 const TeamAssets& ShippedTeams() {
