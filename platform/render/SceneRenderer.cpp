@@ -1062,9 +1062,9 @@ void SceneRenderer::Render(const RenderSystem& system, int width, int height, fl
 
     stats_.programs = programs_.size();
 
-    // Free the instance buffers of billboard sets that have gone.
+    // Free the instance buffers of billboard sets that have gone, by the programs' idle rule.
     for (auto it = instanceBuffers_.begin(); it != instanceBuffers_.end();) {
-        if (frame_ - it->second.lastUsed > 600) {
+        if (frame_ - it->second.lastUsed > ProgramSet::kIdleFrames) {
             glDeleteBuffers(1, &it->second.vbo);
             it = instanceBuffers_.erase(it);
         } else {
